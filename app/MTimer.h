@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class TimeSource;
+
+// A timer counted in whole minutes of wall-clock time: it ticks once Interval minutes have
+// passed since it was switched on, also when the machine slept in between (a plain QTimer counts
+// only the time the machine was awake). The owner switches it off in its tick handler; left on,
+// it ticks again after another Interval. An Interval below 1 ticks at the next check.
+class MTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MTimer(const TimeSource &time, QObject *parent = nullptr);
+
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    int16_t Interval() const { return m_interval; }
+    // A new interval counts from the moment the timer was switched on.
+    void setInterval(int16_t minutes);
+    bool timerloop() const { return m_timerloop; }
+    void setTimerloop(bool loop) { m_timerloop = loop; }
+
+    QDateTime due() const { return m_started.addSecs(qint64(m_interval) * 60); }
+    // Ticks when the due time has come; the poll calls it, tests call it after moving the clock.
+    void checkDue();
+
+signals:
+    void Tick();
+
+private:
+    void schedule();
+
+    const TimeSource &m_time;
+    QTimer m_poll;
+    QDateTime m_started;
+    bool m_enabled = false;
+    bool m_timerloop = false;
+    int16_t m_interval = 10;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every modal box of the program goes through here, so tests can answer them.
+namespace MessageBox {
+
+enum class Icon { Information, Warning, Critical };
+
+struct Request {
+    Icon icon;
+    QString title;
+    QString text;
+};
+
+// Shows a modal box with one OK button and returns when it is closed.
+void show(QWidget *parent, Icon icon, const QString &title, const QString &text);
+
+// While a handler is set, boxes are handed to it instead of being shown.
+using Handler = std::function<void(const Request &)>;
+void setHandler(Handler handler);
+
+} // namespace MessageBox

@@ -1,0 +1,110 @@
+#include "RousewickApp.h"
+
+#include "alarm/frmMain.h"
+#include "app/MessageBox.h"
+#include "app/frmSplash.h"
+#include "clock/frmClock.h"
+#include "platform/WindowSystem.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+
+#include <cstdio>
+
+RousewickApp::RousewickApp(Options options)
+    : m_hive(options.hivePath), m_settings(m_hive),
+      m_time(options.time ? options.time : &m_systemTime)
+{
+    m_hive.setWriteProblemHandler([this](const QString &problem) {
+        reportSettingsProblem(
+            QStringLiteral("Rousewick cannot save its settings (%1). It runs on with the "
+                           "settings it has, but changes made now will be lost when it ends.")
+                .arg(problem));
+    });
+}
+
+RousewickApp::~RousewickApp()
+{
+    // Windows go before the settings store they write to.
+    delete m_splash;
+    m_clock.reset();
+    m_main.reset();
+}
+
+void RousewickApp::installFontSubstitutions()
+{
+    // A free chancery hand stands in for the face the clock's settings name.
+    QFont::insertSubstitutions(QStringLiteral("Black Chancery"),
+                               {QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
+                                QStringLiteral("URW Chancery L")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+}
+
+void RousewickApp::reportSettingsProblem(const QString &text)
+{
+    std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
+    // Shown from the event loop, not from inside the settings call that ran into the problem.
+    QTimer::singleShot(0, this, [text] {
+        MessageBox::show(nullptr, MessageBox::Icon::Warning, QStringLiteral("Rousewick"), text);
+    });
+}
+
+void RousewickApp::start()
+{
+    const auto loaded = m_hive.load(m_time->now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (!loaded.ok) {
+        QString text = QStringLiteral("The settings file %1 could not be read: %2.")
+                           .arg(m_hive.filePath(), loaded.error);
+        if (!loaded.setAsidePath.isEmpty())
+            text += QStringLiteral(" It has been kept as %1.").arg(loaded.setAsidePath);
+        text += QStringLiteral(" Rousewick starts with its default settings.");
+        reportSettingsProblem(text);
+    }
+    m_splash = new frmSplash(*this);
+    m_splash->Form_Load();
+}
+
+void RousewickApp::splashUnloaded() { m_splash = nullptr; }
+
+frmMain &RousewickApp::mainWindow()
+{
+    if (!m_main) {
+        m_main = std::make_unique<frmMain>(*this);
+        m_main->Form_Load();
+    }
+    return *m_main;
+}
+
+frmClock &RousewickApp::clock()
+{
+    if (!m_clock) {
+        m_clock = std::make_unique<frmClock>(*this);
+        m_clock->Form_Load();
+    }
+    return *m_clock;
+}
+
+void RousewickApp::showAbout()
+{
+    // The about window is not part of the program yet; the clock stays as it is.
+    emit aboutShown();
+}
+
+void RousewickApp::setTaskVisible(bool visible)
+{
+    m_taskVisible = visible;
+    if (m_clock)
+        platform::WindowSystem::setListedInTaskbar(m_clock.get(), visible);
+}
+
+void RousewickApp::quit()
+{
+    if (m_quit)
+        m_quit();
+    else
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/TimeSource.h"
+#include "app/modRegSettings.h"
+#include "platform/RegistryHive.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class frmSplash;
+class frmMain;
+class frmClock;
+
+// The program object: owns the settings store, the time source and the windows, and hands them
+// to whoever needs them. A window is created and loaded the first time it is asked for.
+class RousewickApp : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options {
+        QString hivePath = platform::RegistryHive::defaultPath();
+        const TimeSource *time = nullptr; // the system clock when not given
+    };
+    explicit RousewickApp(Options options);
+    RousewickApp() : RousewickApp(Options{}) {}
+    ~RousewickApp() override;
+
+    // Fonts the program's settings name that Linux does not have.
+    static void installFontSubstitutions();
+
+    // Reads the settings file (telling the user when it has to be set aside) and shows the
+    // splash window, which carries the start on.
+    void start();
+
+    modRegSettings &settings() { return m_settings; }
+    platform::RegistryHive &hive() { return m_hive; }
+    const TimeSource &time() const { return *m_time; }
+
+    frmSplash *splash() { return m_splash; }
+    frmMain &mainWindow();
+    frmClock &clock();
+    bool hasMainWindow() const { return m_main != nullptr; }
+    bool hasClock() const { return m_clock != nullptr; }
+    void showAbout();
+
+    // The path of the alarm sound; empty means the program's own "Alarm.wav".
+    QString AlarmSoundPath;
+
+    // Whether the program is listed in the taskbar; the clock window carries the entry.
+    bool taskVisible() const { return m_taskVisible; }
+    void setTaskVisible(bool visible);
+
+    // Ends the program at once; tests replace what that means.
+    void quit();
+    void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }
+
+    void splashUnloaded();
+
+signals:
+    void aboutShown();
+
+private:
+    void reportSettingsProblem(const QString &text);
+
+    platform::RegistryHive m_hive;
+    modRegSettings m_settings;
+    TimeSource m_systemTime;
+    const TimeSource *m_time;
+    frmSplash *m_splash = nullptr; // until it unloads itself
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<frmClock> m_clock;
+    bool m_taskVisible = true;
+    std::function<void()> m_quit;
+};

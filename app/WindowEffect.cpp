@@ -1,0 +1,44 @@
+#include "WindowEffect.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <cmath>
+
+namespace WindowEffect {
+
+void PlayEffect(QWidget *window, int effect, std::optional<bool>)
+{
+    if (!window || !window->isVisible())
+        return;
+    // Platforms without a compositor cannot fade; the effect still takes its time there.
+    const QString platform = QGuiApplication::platformName();
+    const bool fades = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    QPointer<QWidget> target(window);
+    const qreal original = window->windowOpacity();
+    const int dips = effect == 3 ? 2 : 1;
+
+    QVariantAnimation animation;
+    animation.setDuration(DurationMs);
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    QObject::connect(&animation, &QVariantAnimation::valueChanged, [&](const QVariant &v) {
+        if (!target || !fades)
+            return;
+        // Each dip goes down to a quarter of the opacity and back up.
+        const double phase = v.toDouble() * dips;
+        const double depth = std::sin((phase - std::floor(phase)) * M_PI);
+        target->setWindowOpacity(original * (1.0 - 0.75 * depth));
+    });
+    QEventLoop loop;
+    QObject::connect(&animation, &QVariantAnimation::finished, &loop, &QEventLoop::quit);
+    animation.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (target && fades)
+        target->setWindowOpacity(original);
+}
+
+} // namespace WindowEffect

@@ -1,0 +1,118 @@
+#include "frmSplash.h"
+
+#include "app/RousewickApp.h"
+#include "app/SettingsCatalogue.h"
+#include "app/Version.h"
+#include "app/Twips.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+using platform::HKEY_LOCAL_MACHINE;
+
+namespace {
+QLabel *splashLabel(QWidget *parent, const char *name, QRect twips, const QString &family,
+                    double points, bool bold, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: rgb(0,255,255); background: transparent;"));
+    Twips::placeCentred(label, twips);
+    return label;
+}
+} // namespace
+
+frmSplash::frmSplash(RousewickApp &app) : QWidget(nullptr, Qt::Dialog), m_app(app)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Twips::toPixels(QSize(7395, 4590)));
+
+    fraMainFrame = new QFrame(this);
+    fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
+    fraMainFrame->setGeometry(Twips::toPixels(QRect(0, 0, 7425, 4590)));
+    fraMainFrame->setStyleSheet(QStringLiteral("#fraMainFrame { background: rgb(0,0,64); }"));
+
+    imgLogo = new QLabel(fraMainFrame);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(Twips::toPixels(QRect(120, 1800, 4575, 2535)));
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
+
+    const QString tahoma = QStringLiteral("Tahoma");
+    lblProductName = splashLabel(fraMainFrame, "lblProductName", {120, 120, 7170, 375}, tahoma,
+                                 15.75, true, {});
+    lblVersion = splashLabel(fraMainFrame, "lblVersion", {3225, 720, 1080, 345}, tahoma, 14.25,
+                             true, QStringLiteral("Version"));
+    lblPlatform = splashLabel(fraMainFrame, "lblPlatform", {120, 1200, 7245, 360},
+                              QStringLiteral("MS Sans Serif"), 13.5, true,
+                              QStringLiteral("Windows ME, 2000, XP"));
+    lblCompany = splashLabel(fraMainFrame, "lblCompany", {4800, 4080, 2415, 255}, tahoma, 9,
+                             false, QStringLiteral("Quennick"));
+    lblCopyright = splashLabel(fraMainFrame, "lblCopyright", {4800, 3840, 2535, 255}, tahoma, 9,
+                               false, QStringLiteral("Copyright \u00a9 2005 Quennick"));
+
+    Timer2.setInterval(1000);
+    Timer1.setInterval(1500);
+    connect(&Timer2, &QTimer::timeout, this, &frmSplash::Timer2_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+}
+
+void frmSplash::seedSettings(modRegSettings &settings)
+{
+    using namespace Catalogue;
+    if (settings.RegKeyExists(HKEY_LOCAL_MACHINE, SettingsMain))
+        return;
+    settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsMain);
+    settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsClockFont);
+    settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsClock);
+    for (const Seed &seed : Seeds)
+        settings.WriteRegValue(HKEY_LOCAL_MACHINE, *seed.key, QLatin1String(seed.name),
+                               QLatin1String(seed.value));
+}
+
+void frmSplash::Form_Load()
+{
+    lblVersion->setText(QStringLiteral("Version ") + Version::text());
+    Twips::recentre(lblVersion);
+    lblProductName->setText(Version::Title);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+
+    seedSettings(m_app.settings());
+    sShowAbout = m_app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                               QStringLiteral("ShowAbout"));
+    show();
+    Timer2.start();
+}
+
+void frmSplash::Timer2_Timer()
+{
+    show();
+    if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void frmSplash::Timer1_Timer()
+{
+    // The flag outlives the window.
+    const QString showAbout = sShowAbout;
+    RousewickApp &app = m_app;
+    Timer1.stop();
+    Timer2.stop();
+    hide();
+    app.splashUnloaded();
+    deleteLater();
+
+    app.mainWindow();
+    if (showAbout == QLatin1String("Show"))
+        app.showAbout();
+}

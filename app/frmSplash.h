@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class RousewickApp;
+
+// The first window: product name and version for about two and a half seconds while the
+// settings are seeded, then the rest of the program takes over.
+class frmSplash : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmSplash(RousewickApp &app);
+
+    void Form_Load();
+    void Timer2_Timer();
+    void Timer1_Timer();
+
+    // Writes every seeded value, in catalogue order, when "SettingsMain" is missing.
+    static void seedSettings(class modRegSettings &settings);
+
+    QFrame *fraMainFrame;
+    QLabel *imgLogo;
+    QLabel *lblProductName;
+    QLabel *lblVersion;
+    QLabel *lblPlatform;
+    QLabel *lblCompany;
+    QLabel *lblCopyright;
+    QTimer Timer1;
+    QTimer Timer2;
+    QString sShowAbout;
+
+private:
+    RousewickApp &m_app;
+};

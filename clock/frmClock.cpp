@@ -1,0 +1,273 @@
+#include "frmClock.h"
+
+#include "alarm/frmMain.h"
+#include "app/RousewickApp.h"
+#include "app/SettingText.h"
+#include "app/SettingsCatalogue.h"
+#include "app/TimeText.h"
+#include "app/Twips.h"
+#include "app/Version.h"
+#include "app/WindowEffect.h"
+#include "clock/mdlBorder.h"
+#include "platform/WindowSystem.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+using platform::HKEY_LOCAL_MACHINE;
+
+namespace {
+
+QString readOrSeeded(modRegSettings &settings, const QString &key, const char *name,
+                     bool (*converts)(const QString &))
+{
+    const QString text = settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name));
+    return converts(text) ? text : Catalogue::seededDefault(key, QLatin1String(name));
+}
+
+bool isInt32(const QString &t) { return SettingText::toInt32(t).has_value(); }
+bool isPositiveNumber(const QString &t)
+{
+    const auto v = SettingText::toNumber(t);
+    return v && *v > 0 && *v <= 1000;
+}
+bool isBool(const QString &t) { return SettingText::toBool(t).has_value(); }
+bool isFaceName(const QString &t) { return !t.trimmed().isEmpty(); }
+
+} // namespace
+
+frmClock::frmClock(RousewickApp &app)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MTimer1(app.time()), m_app(app)
+{
+    setObjectName(QStringLiteral("frmClock"));
+    setWindowTitle(Version::Title);
+    setFixedSize(Twips::toPixels(QSize(3630, 2085)));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (QLabel **label : {&lblTime, &lblDate}) {
+        *label = new QLabel(this);
+        (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        (*label)->setAutoFillBackground(true);
+        QPalette lp = (*label)->palette();
+        lp.setColor(QPalette::Window, Qt::black);
+        lp.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        (*label)->setPalette(lp);
+        (*label)->installEventFilter(this);
+    }
+    lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+
+    mnuMain = new QMenu(QStringLiteral("Main Menu"), this);
+    mnuMain->setObjectName(QStringLiteral("mnuMain"));
+    const auto entry = [this](const char *name, const QString &caption) {
+        QAction *a = mnuMain->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuFont = entry("mnuFont", QStringLiteral("Font"));
+    mnuSettings = entry("mnuSettings", QStringLiteral("Settings"));
+    mnuOnTop = entry("mnuOnTop", QStringLiteral("Always on Top"));
+    mnuOnTop->setCheckable(true);
+    mnuSysTray = entry("mnuSysTray", QStringLiteral("Minimize to Tray"));
+    mnuSnooze = entry("mnuSnooze", QStringLiteral("Snooze"));
+    mnuAlarmOff = entry("mnuAlarmOff", QStringLiteral("Shut Off Alarm"));
+    mnuHelp = entry("mnuHelp", QStringLiteral("Help"));
+    mnuExit = entry("mnuExit", QStringLiteral("Exit"));
+
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setInterval(100);
+    connect(&Timer2, &QTimer::timeout, this, &frmClock::Timer2_Timer);
+    MTimer1.setObjectName(QStringLiteral("MTimer1"));
+    MTimer1.setInterval(10);
+}
+
+frmClock::~frmClock() = default;
+
+void frmClock::buildTrayMenu()
+{
+    hTrayMenu = new QMenu(this);
+    hTrayMenu->setObjectName(QStringLiteral("hTrayMenu"));
+    QAction *show = hTrayMenu->addAction(QStringLiteral("&Show Clock"));
+    QFont bold = show->font();
+    bold.setBold(true);
+    show->setFont(bold);
+    hTrayMenu->setDefaultAction(show);
+    hTrayMenu->addAction(QStringLiteral("&About"));
+    hTrayMenu->addSeparator();
+    hTrayMenu->addAction(QStringLiteral("&Exit"));
+}
+
+void frmClock::Form_Load()
+{
+    buildTrayMenu();
+    LoadClockSettings();
+    move(Twips::toPixels(ClockLeft), Twips::toPixels(ClockTop));
+    applyFonts();
+    Timer2.start();
+    ApplyTopMost();
+    mdlBorder::TrimBorder(this);
+    WindowEffect::PlayEffect(this, 1, true);
+}
+
+void frmClock::LoadClockSettings()
+{
+    using Catalogue::SettingsClock;
+    using Catalogue::SettingsClockFont;
+    modRegSettings &s = m_app.settings();
+    ClockLeft = *SettingText::toInt32(readOrSeeded(s, SettingsClock, "Left", isInt32));
+    ClockTop = *SettingText::toInt32(readOrSeeded(s, SettingsClock, "Top", isInt32));
+    TimeFontName = readOrSeeded(s, SettingsClockFont, "TimeFontName", isFaceName);
+    TimeFontSize = readOrSeeded(s, SettingsClockFont, "TimeFontSize", isPositiveNumber);
+    TimeFontColor = readOrSeeded(s, SettingsClockFont, "TimeFontColor", isInt32);
+    DateFontName = readOrSeeded(s, SettingsClockFont, "DateFontName", isFaceName);
+    DateFontSize = readOrSeeded(s, SettingsClockFont, "DateFontSize", isPositiveNumber);
+    DateFontColor = readOrSeeded(s, SettingsClockFont, "DateFontColor", isInt32);
+    TopMost = *SettingText::toBool(readOrSeeded(s, SettingsClock, "TopMost", isBool));
+}
+
+void frmClock::SaveClockSettings()
+{
+    using Catalogue::SettingsClock;
+    using Catalogue::SettingsClockFont;
+    modRegSettings &s = m_app.settings();
+    const auto write = [&s](const QString &key, const char *name, const QString &text) {
+        s.WriteRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name), text);
+    };
+    write(SettingsClock, "Left", QString::number(x() * Twips::PerPixel));
+    write(SettingsClock, "Top", QString::number(y() * Twips::PerPixel));
+    write(SettingsClock, "TopMost", SettingText::fromBool(TopMost));
+    write(SettingsClockFont, "TimeFontName", TimeFontName);
+    write(SettingsClockFont, "TimeFontSize", TimeFontSize);
+    write(SettingsClockFont, "TimeFontColor", TimeFontColor);
+    write(SettingsClockFont, "DateFontName", DateFontName);
+    write(SettingsClockFont, "DateFontSize", DateFontSize);
+    write(SettingsClockFont, "DateFontColor", DateFontColor);
+}
+
+void frmClock::applyFonts()
+{
+    const auto apply = [](QLabel *label, const QString &name, const QString &size,
+                          const QString &color) {
+        QFont font = label->font();
+        font.setFamily(name);
+        font.setPointSizeF(SettingText::toNumber(size).value_or(24));
+        label->setFont(font);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText,
+                   SettingText::colorFromBgr(SettingText::toInt32(color).value_or(0)));
+        label->setPalette(p);
+    };
+    apply(lblTime, TimeFontName, TimeFontSize, TimeFontColor);
+    apply(lblDate, DateFontName, DateFontSize, DateFontColor);
+    placeLines();
+}
+
+void frmClock::placeLines()
+{
+    // Both lines span the window, centred, and take the height their font needs; text wider
+    // than the window is cut at its edges.
+    lblTime->setGeometry(0, Twips::toPixels(120), width(), lblTime->sizeHint().height());
+    lblDate->setGeometry(0, Twips::toPixels(1200), width(), lblDate->sizeHint().height());
+}
+
+void frmClock::ApplyTopMost() { platform::WindowSystem::setStaysOnTop(this, TopMost); }
+
+void frmClock::Timer2_Timer()
+{
+    const QDateTime now = m_app.time().now();
+    const QString time = TimeText::timeOfDay(now.time());
+    lblTime->setText(time);
+    lblDate->setText(TimeText::shortDate(now.date()));
+    m_app.mainWindow().lblTime1->setText(time);
+}
+
+void frmClock::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    MTimer1.setEnabled(false);
+    if (m_app.hasMainWindow())
+        m_app.mainWindow().stopTimersForClockUnload();
+    Timer2.stop();
+    hide();
+}
+
+void frmClock::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        DragX = int(SettingText::roundHalfEven(event->position().x() * Twips::PerPixel));
+        DragY = int(SettingText::roundHalfEven(event->position().y() * Twips::PerPixel));
+    }
+}
+
+void frmClock::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    const double dx = (event->position().x() * Twips::PerPixel - DragX) / Twips::PerPixel;
+    const double dy = (event->position().y() * Twips::PerPixel - DragY) / Twips::PerPixel;
+    move(x() + int(SettingText::roundHalfEven(dx)), y() + int(SettingText::roundHalfEven(dy)));
+}
+
+void frmClock::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        popupMenu(event->globalPosition().toPoint());
+}
+
+bool frmClock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lblTime && watched != lblDate)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::RightButton)
+            popupMenu(me->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // The lines take their own mouse events: pressing on the text does not drag.
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmClock::popupMenu(const QPoint &globalPos)
+{
+    emit menuRequested(globalPos);
+    mnuMain->popup(globalPos);
+}
+
+void frmClock::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_app.setTaskVisible(!m_app.taskVisible());
+}
+
+void frmClock::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A change of window state counts as a resize, as it does for the system's own windows.
+    if (event->type() == QEvent::WindowStateChange)
+        m_app.setTaskVisible(!m_app.taskVisible());
+}
+
+void frmClock::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system (logout, the window manager's close): unload without saving
+    // and end, rather than leave a program running with no window.
+    event->accept();
+    Form_Unload();
+    m_app.quit();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/MTimer.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+class RousewickApp;
+
+// The clock face: a borderless black window with the time and the date, dragged with the left
+// button, its commands on a right-button menu.
+class frmClock : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmClock(RousewickApp &app);
+    ~frmClock() override;
+
+    void Form_Load();
+    void Form_Unload();
+    void LoadClockSettings();
+    void SaveClockSettings();
+    void ApplyTopMost();
+    // The 100 ms tick: time, date and the set-up window's clock line.
+    void Timer2_Timer();
+    // Applies the six font texts to the two lines.
+    void applyFonts();
+
+    QLabel *lblTime;
+    QLabel *lblDate;
+    QMenu *mnuMain;
+    QAction *mnuFont;
+    QAction *mnuSettings;
+    QAction *mnuOnTop;
+    QAction *mnuSysTray;
+    QAction *mnuSnooze;
+    QAction *mnuAlarmOff;
+    QAction *mnuHelp;
+    QAction *mnuExit;
+    QMenu *hTrayMenu = nullptr;
+    QTimer Timer2;
+    MTimer MTimer1;
+
+    int DragX = 0, DragY = 0; // twips
+    int ClockLeft = 0, ClockTop = 0; // twips
+    bool TopMost = false;
+    QString TimeFontName, TimeFontSize, TimeFontColor;
+    QString DateFontName, DateFontSize, DateFontColor;
+
+signals:
+    // The window was asked to pop its menu up; tests watch this.
+    void menuRequested(const QPoint &globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void popupMenu(const QPoint &globalPos);
+    void buildTrayMenu();
+    void placeLines();
+
+    RousewickApp &m_app;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// Root handles and status codes keep the values the settings code was written against.
+constexpr uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
+constexpr uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
+
+constexpr uint32_t REG_NONE = 0;
+constexpr uint32_t REG_SZ = 1;
+constexpr uint32_t REG_DWORD = 4;
+
+constexpr long ERROR_SUCCESS = 0;
+constexpr long ERROR_FILE_NOT_FOUND = 2;
+constexpr long ERROR_INVALID_HANDLE = 6;
+constexpr long ERROR_MORE_DATA = 234;
+
+struct RegValue {
+    QString name; // as first written
+    uint32_t type = REG_NONE;
+    QByteArray data;
+};
+
+struct RegKey {
+    QString name; // as first written
+    std::map<QString, RegKey> children; // by lower-cased name
+    std::map<QString, RegValue> values; // by lower-cased name
+};
+
+// The settings hive: a registry-like tree kept in memory and stored as a registry export text
+// file. Every change is written through at once, atomically, so a crash never tears the file.
+class RegistryHive
+{
+public:
+    // An empty path keeps the hive in memory only.
+    explicit RegistryHive(QString filePath = {});
+
+    // $XDG_CONFIG_HOME/rousewick/registry.reg
+    static QString defaultPath();
+
+    struct LoadResult {
+        bool ok = true;
+        QString error; // why the file was refused
+        QString setAsidePath; // where the refused file now lies
+    };
+    // Reads the file. A file that does not parse is renamed to "<path>.bad-<stamp>" and the
+    // hive starts empty; the caller tells the user.
+    LoadResult load(const QString &stamp);
+
+    long createKey(uint32_t root, const QString &path);
+    long openKey(uint32_t root, const QString &path) const;
+    // Copies at most bufSize bytes; a longer value gives ERROR_MORE_DATA with *size set to the
+    // length it would need.
+    long queryValue(uint32_t root, const QString &path, const QString &name, uint32_t *type,
+                    QByteArray *data, uint32_t bufSize) const;
+    long setValue(uint32_t root, const QString &path, const QString &name, uint32_t type,
+                  const QByteArray &data);
+    long deleteKey(uint32_t root, const QString &path);
+
+    // Called once, on the first write that cannot reach the disk.
+    void setWriteProblemHandler(std::function<void(const QString &)> handler);
+    // Called after every successful value change.
+    using ChangeListener =
+        std::function<void(uint32_t root, const QString &keyPath, const QString &valueName)>;
+    void setChangeListener(ChangeListener listener);
+    // Test seam: runs between writing the temporary file and renaming it over the old one;
+    // returning false abandons the write there, as a crash at that moment would.
+    void setBeforeCommitHook(std::function<bool()> hook);
+
+    QString filePath() const { return m_path; }
+    QByteArray serialize() const;
+    static std::optional<std::map<uint32_t, RegKey>> parse(const QByteArray &text,
+                                                           QString *error);
+
+private:
+    const RegKey *findKey(uint32_t root, const QString &path) const;
+    RegKey *findKey(uint32_t root, const QString &path);
+    bool persist();
+
+    QString m_path;
+    std::map<uint32_t, RegKey> m_roots;
+    std::function<void(const QString &)> m_writeProblem;
+    ChangeListener m_changeListener;
+    std::function<bool()> m_beforeCommit;
+    bool m_writeProblemReported = false;
+};
+
+} // namespace platform

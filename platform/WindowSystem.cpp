@@ -1,0 +1,119 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace platform::WindowSystem {
+
+namespace {
+
+const char kListedProperty[] = "rousewickListedInTaskbar";
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+// Asks the window manager to add or remove one _NET_WM_STATE of a mapped window.
+void sendNetWmState(QWidget *window, const char *state, bool on)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->windowHandle())
+        return;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom(c, "_NET_WM_STATE");
+    event.data.data32[0] = on ? 1 : 0;
+    event.data.data32[1] = atom(c, state);
+    event.data.data32[3] = 1; // a normal application asks
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
+// Re-applies the taskbar state each time the window is mapped, since mapping resets it.
+class TaskbarStateKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QPointer<QWidget> w = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, w, [w] {
+                if (w)
+                    sendNetWmState(w, "_NET_WM_STATE_SKIP_TASKBAR", !listedInTaskbar(w));
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void setStaysOnTop(QWidget *window, bool on)
+{
+    // Only the hint changes, so Qt updates the native window in place instead of recreating it.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+bool staysOnTop(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void setListedInTaskbar(QWidget *window, bool listed)
+{
+    if (!window->property(kListedProperty).isValid())
+        window->installEventFilter(new TaskbarStateKeeper(window));
+    window->setProperty(kListedProperty, listed);
+    if (window->isVisible())
+        sendNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR", !listed);
+}
+
+bool listedInTaskbar(const QWidget *window)
+{
+    const QVariant v = window->property(kListedProperty);
+    return !v.isValid() || v.toBool();
+}
+
+void startSystemMove(QWidget *window)
+{
+    if (QWindow *handle = window->windowHandle())
+        handle->startSystemMove();
+}
+
+void preferX11OnWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace platform::WindowSystem

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// What the program needs from the window system beyond Qt's portable API.
+namespace platform::WindowSystem {
+
+// Keeps the window above ordinary windows, or not, and shows it without activating it.
+void setStaysOnTop(QWidget *window, bool on);
+bool staysOnTop(const QWidget *window);
+
+// Whether the window has an entry in the taskbar (_NET_WM_STATE_SKIP_TASKBAR on X11). Kept as a
+// property of the window, so it is applied again whenever the window is mapped.
+void setListedInTaskbar(QWidget *window, bool listed);
+bool listedInTaskbar(const QWidget *window);
+
+// Lets the window manager move the window with the pointer while the left button is held.
+void startSystemMove(QWidget *window);
+
+// A Wayland client cannot place its windows or keep them on top, so the program runs on
+// XWayland when it can, unless the user picked a platform. Call before QApplication exists.
+void preferX11OnWayland();
+
+} // namespace platform::WindowSystem

@@ -1,0 +1,95 @@
+# Shared by the end-to-end scripts: real servers for the real program, each in a temporary
+# folder of its own, all stopped when the script exits.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/rousewick-e2e.XXXXXX)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$E2E_TMP/program.log" ] && { echo "--- program output:" >&2; cat "$E2E_TMP/program.log" >&2; }
+    exit 1
+}
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+wait_for() {
+    local deadline=$((SECONDS + $1)); shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+start_xvfb() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    export DISPLAY=":$n"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
+}
+
+# A PulseAudio server of our own with one null sink, recorded from its monitor.
+start_pulse() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse.sock"
+    export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+    export PULSE_STATE_PATH="$XDG_RUNTIME_DIR/pulse-state"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        --system=false --log-target=stderr \
+        -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse.sock auth-anonymous=1" \
+        -L "module-null-sink sink_name=e2e norewinds=1" \
+        -L "module-always-sink" >"$E2E_TMP/pulse.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 pactl info || { cat "$E2E_TMP/pulse.log" >&2; fail "PulseAudio did not start"; }
+    pactl set-default-sink e2e
+}
+
+# Records the null sink's monitor into $1 (raw s16le, 44100 Hz, mono) until the script ends.
+start_recording() {
+    parecord --latency-msec=20 --device=e2e.monitor --raw --format=s16le --rate=44100 \
+        --channels=1 "$1" &
+    E2E_PIDS+=($!)
+}
+
+start_tray() {
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
+        >"$E2E_TMP/trayer.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+}
+
+# Starts the program with an empty settings folder unless XDG_CONFIG_HOME is already set.
+start_program() {
+    export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$E2E_TMP/config}"
+    mkdir -p "$XDG_CONFIG_HOME"
+    "$@" >>"$E2E_TMP/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    E2E_PIDS+=($PROGRAM_PID)
+}
+
+# Prints "WIDTHxHEIGHT+X+Y" of every mapped top-level window of the program.
+program_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        xwininfo -id "$id" | awk '
+            /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+            /Width:/ {w=$NF} /Height:/ {h=$NF}
+            END {printf "%sx%s+%s+%s\n", w, h, x, y}'
+    done
+}
+
+has_window() { program_windows | grep -qx "$1"; }
+lacks_window() { ! has_window "$1"; }

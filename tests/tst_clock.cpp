@@ -1,0 +1,354 @@
+#include "FakeTime.h"
+
+#include "alarm/frmMain.h"
+#include "app/MTimer.h"
+#include "app/RousewickApp.h"
+#include "app/STimer.h"
+#include "app/SettingsCatalogue.h"
+#include "app/TimeText.h"
+#include "app/WindowEffect.h"
+#include "app/frmSplash.h"
+#include "clock/frmClock.h"
+#include "clock/mdlBorder.h"
+#include "platform/WindowSystem.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakeTime time;
+    std::unique_ptr<RousewickApp> app;
+
+    // Seeds, then overrides the given clock values, then loads the clock.
+    explicit Fixture(const QList<std::pair<QString, QString>> &values = {})
+    {
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        {
+            RegistryHive hive(path);
+            modRegSettings s(hive);
+            frmSplash::seedSettings(s);
+            for (const auto &[name, text] : values) {
+                const bool font = name.contains(QLatin1String("Font"));
+                s.WriteRegValue(HKEY_LOCAL_MACHINE,
+                                font ? Catalogue::SettingsClockFont : Catalogue::SettingsClock,
+                                name, text);
+            }
+        }
+        app = std::make_unique<RousewickApp>(RousewickApp::Options{path, &time});
+        app->hive().load(QStringLiteral("x"));
+        app->mainWindow();
+    }
+    frmClock &clock() { return app->clock(); }
+};
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class tst_clock : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void timeTextFollowsTheLocale_data();
+    void timeTextFollowsTheLocale();
+    void seededLoadGivesTheDefaultFace();
+    void loadAppliesStoredValues();
+    void valuesThatDoNotConvertFallBack_data();
+    void valuesThatDoNotConvertFallBack();
+    void tickWritesTimeAndDateFromTheTimeSource();
+    void dragKeepsTheGrabbedPointUnderThePointer();
+    void menuOpensOnRightReleaseOnly();
+    void resizeFlipsTheTaskbarFlag();
+    void saveWritesPositionAndFonts();
+    void trimBorderKeepsTheClientArea_data();
+    void trimBorderKeepsTheClientArea();
+    void minuteTimerCountsWallClockTime();
+    void secondTimerRepeatsWhileEnabled();
+    void effectRunsOnVisibleWindowsOnly();
+};
+
+void tst_clock::timeTextFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("US evening") << us << QTime(19, 5, 9) << "7:05:09 PM";
+    QTest::newRow("US midnight") << us << QTime(0, 0, 0) << "12:00:00 AM";
+    QTest::newRow("US noon") << us << QTime(12, 0, 0) << "12:00:00 PM";
+    QTest::newRow("German") << de << QTime(7, 5, 9) << "07:05:09";
+    QTest::newRow("C") << QLocale::c() << QTime(19, 5, 9) << "19:05:09";
+}
+
+void tst_clock::timeTextFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(TimeText::timeOfDay(time, locale), expected);
+}
+
+void tst_clock::seededLoadGivesTheDefaultFace()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    QVERIFY(c.isVisible());
+    QCOMPARE(c.pos(), QPoint(0, 0));
+    QCOMPARE(c.size(), QSize(242, 139));
+    QVERIFY(c.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!WindowSystem::staysOnTop(&c));
+    for (QLabel *l : {c.lblTime, c.lblDate}) {
+        QCOMPARE(l->font().family(), QStringLiteral("Black Chancery"));
+        QCOMPARE(l->font().pointSizeF(), 24.0);
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(40, 208, 7));
+    }
+    QCOMPARE(c.mask().boundingRect(), QRect(0, 0, 242, 139));
+    QCOMPARE(c.findChild<QMenu *>(QStringLiteral("mnuMain"))->actions().size(), 8);
+    QVERIFY(!c.mnuOnTop->isChecked());
+}
+
+void tst_clock::loadAppliesStoredValues()
+{
+    Fixture f({{"Left", "1500"}, {"Top", "302.5"}, {"TopMost", "True"},
+               {"TimeFontName", "DejaVu Serif"}, {"TimeFontSize", "18.75"},
+               {"TimeFontColor", "255"}, {"DateFontName", "DejaVu Sans"},
+               {"DateFontSize", "12"}, {"DateFontColor", "16711680"}});
+    frmClock &c = f.clock();
+    QCOMPARE(c.ClockLeft, 1500);
+    QCOMPARE(c.ClockTop, 302); // halves to even
+    QCOMPARE(c.pos(), QPoint(100, 20));
+    QVERIFY(c.TopMost);
+    QVERIFY(WindowSystem::staysOnTop(&c));
+    QVERIFY(!c.mnuOnTop->isChecked()); // the check mark is not restored
+    QCOMPARE(c.lblTime->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(c.lblTime->font().pointSizeF(), 18.75);
+    QCOMPARE(c.lblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(c.lblDate->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(c.lblDate->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+void tst_clock::valuesThatDoNotConvertFallBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty left") << "Left" << "";
+    QTest::newRow("word for top") << "Top" << "high";
+    QTest::newRow("on-top yes") << "TopMost" << "yes";
+    QTest::newRow("empty colour") << "TimeFontColor" << "";
+    QTest::newRow("colour word") << "DateFontColor" << "green";
+    QTest::newRow("size word") << "TimeFontSize" << "big";
+    QTest::newRow("size zero") << "DateFontSize" << "0";
+    QTest::newRow("empty face") << "TimeFontName" << "";
+}
+
+void tst_clock::valuesThatDoNotConvertFallBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    Fixture f({{name, stored}});
+    frmClock &c = f.clock();
+    QCOMPARE(c.pos(), QPoint(0, 0));
+    QVERIFY(!c.TopMost);
+    QCOMPARE(c.TimeFontName, QStringLiteral("Black Chancery"));
+    QCOMPARE(c.TimeFontSize, QStringLiteral("24"));
+    QCOMPARE(c.DateFontSize, QStringLiteral("24"));
+    QCOMPARE(c.lblTime->palette().color(QPalette::WindowText), QColor(40, 208, 7));
+    QCOMPARE(c.lblDate->palette().color(QPalette::WindowText), QColor(40, 208, 7));
+}
+
+void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    QVERIFY(c.Timer2.isActive());
+    QCOMPARE(c.Timer2.interval(), 100);
+    c.Timer2_Timer();
+    QCOMPARE(c.lblTime->text(), QStringLiteral("7:05:09 PM"));
+    QCOMPARE(c.lblDate->text(), QStringLiteral("12/13/26"));
+    QCOMPARE(f.app->mainWindow().lblTime1->text(), QStringLiteral("7:05:09 PM"));
+    f.time.advanceMs(5 * 3600 * 1000);
+    c.Timer2_Timer();
+    QCOMPARE(c.lblTime->text(), QStringLiteral("12:05:09 AM"));
+    QCOMPARE(c.lblDate->text(), QStringLiteral("12/14/26"));
+}
+
+void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    c.move(200, 100);
+    const QPoint grabbed(10, 120); // background below the date line
+    QVERIFY(c.childAt(grabbed) == nullptr);
+    const QPoint globalGrab = c.mapToGlobal(grabbed);
+    sendMouse(&c, QEvent::MouseButtonPress, grabbed, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(c.DragX, 150);
+    QCOMPARE(c.DragY, 1800);
+    // The pointer moves 37 right and 21 up; the window follows.
+    sendMouse(&c, QEvent::MouseMove, grabbed + QPoint(37, -21), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(c.pos(), QPoint(237, 79));
+    QCOMPARE(c.mapToGlobal(grabbed), globalGrab + QPoint(37, -21));
+    // Another button held with the left one: no move.
+    sendMouse(&c, QEvent::MouseMove, grabbed + QPoint(50, 50), Qt::NoButton,
+              Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(c.pos(), QPoint(237, 79));
+
+    // Pressing and dragging on the text of a line does nothing.
+    const QPoint onText = c.lblTime->rect().center();
+    sendMouse(c.lblTime, QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(c.lblTime, QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton,
+              Qt::LeftButton);
+    QCOMPARE(c.pos(), QPoint(237, 79));
+}
+
+void tst_clock::menuOpensOnRightReleaseOnly()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    QSignalSpy menu(&c, &frmClock::menuRequested);
+    for (QWidget *target : {static_cast<QWidget *>(&c), static_cast<QWidget *>(c.lblTime),
+                            static_cast<QWidget *>(c.lblDate)}) {
+        const QPoint p = target == &c ? QPoint(5, 130) : target->rect().center();
+        sendMouse(target, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        sendMouse(target, QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+        QCOMPARE(menu.size(), 0); // not on the press
+        sendMouse(target, QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu.takeFirst().at(0).toPoint(), target->mapToGlobal(p));
+        c.mnuMain->hide();
+    }
+}
+
+void tst_clock::resizeFlipsTheTaskbarFlag()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    const bool before = f.app->taskVisible();
+    QResizeEvent event(c.size(), c.size());
+    QCoreApplication::sendEvent(&c, &event);
+    QCOMPARE(f.app->taskVisible(), !before);
+    QCOMPARE(WindowSystem::listedInTaskbar(&c), !before);
+    QCoreApplication::sendEvent(&c, &event);
+    QCOMPARE(f.app->taskVisible(), before);
+}
+
+void tst_clock::saveWritesPositionAndFonts()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    c.move(33, 44);
+    c.TopMost = true;
+    c.TimeFontSize = QStringLiteral("21.75");
+    c.SaveClockSettings();
+    modRegSettings &s = f.app->settings();
+    const auto clockValue = [&](const char *name) {
+        return s.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsClock, QLatin1String(name));
+    };
+    QCOMPARE(clockValue("Left"), QStringLiteral("495"));
+    QCOMPARE(clockValue("Top"), QStringLiteral("660"));
+    QCOMPARE(clockValue("TopMost"), QStringLiteral("True"));
+    QCOMPARE(s.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsClockFont,
+                            QStringLiteral("TimeFontSize")),
+             QStringLiteral("21.75"));
+}
+
+void tst_clock::trimBorderKeepsTheClientArea_data()
+{
+    QTest::addColumn<QSizeF>("outer");
+    QTest::addColumn<QSizeF>("client");
+    QTest::addColumn<QRect>("expected"); // left, top, right, bottom as x, y, width, height
+    QTest::newRow("borderless clock") << QSizeF(3630, 2085) << QSizeF(3630, 2085)
+                                      << QRect(0, 0, 242, 139);
+    // 6 px side borders, a 24 px title bar and the same 6 px at the bottom.
+    QTest::newRow("bordered window") << QSizeF(4000, 3000) << QSizeF(3820, 2550)
+                                     << QRect(6, 24, 261, 194);
+}
+
+void tst_clock::trimBorderKeepsTheClientArea()
+{
+    QFETCH(QSizeF, outer);
+    QFETCH(QSizeF, client);
+    QFETCH(QRect, expected);
+    const auto r = mdlBorder::clientRegion(outer.width(), outer.height(), client.width(),
+                                           client.height(), 15, 15);
+    QCOMPARE((mdlBorder::Region{r.left, r.top, r.right, r.bottom}),
+             (mdlBorder::Region{expected.x(), expected.y(), expected.width(), expected.height()}));
+}
+
+void tst_clock::minuteTimerCountsWallClockTime()
+{
+    FakeTime time;
+    MTimer timer(time);
+    QSignalSpy ticks(&timer, &MTimer::Tick);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 0); // off: no tick whatever the time
+    timer.setInterval(32767);
+    QCOMPARE(timer.Interval(), int16_t(32767));
+    timer.setInterval(10);
+    timer.setEnabled(true);
+    time.advanceMs(9 * 60 * 1000 + 59 * 1000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 0);
+    // The machine slept through the rest: the wall clock decides, not the time awake.
+    time.advanceMs(3 * 3600 * 1000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 1);
+    timer.setEnabled(false);
+    time.advanceMs(3600 * 1000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 1);
+}
+
+void tst_clock::secondTimerRepeatsWhileEnabled()
+{
+    STimer timer;
+    timer.setInterval(1);
+    QSignalSpy ticks(&timer, &STimer::Tick);
+    QTest::qWait(1200);
+    QCOMPARE(ticks.size(), 0);
+    timer.setEnabled(true);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 2, 3500);
+    timer.setEnabled(false);
+    QTest::qWait(1200);
+    QCOMPARE(ticks.size(), 2);
+}
+
+void tst_clock::effectRunsOnVisibleWindowsOnly()
+{
+    QWidget hidden;
+    QElapsedTimer t;
+    t.start();
+    WindowEffect::PlayEffect(&hidden, 1, true);
+    QVERIFY(t.elapsed() < WindowEffect::DurationMs / 2);
+    QVERIFY(!hidden.isVisible());
+
+    QWidget shown;
+    shown.setWindowOpacity(0.6); // 153/255: exact in the 8 bits Qt keeps
+    shown.show();
+    t.restart();
+    WindowEffect::PlayEffect(&shown, 3);
+    QVERIFY(t.elapsed() >= WindowEffect::DurationMs - 20);
+    QVERIFY(shown.isVisible());
+    QCOMPARE(shown.windowOpacity(), 0.6);
+}
+
+QTEST_MAIN(tst_clock)
+#include "tst_clock.moc"

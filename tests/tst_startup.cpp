@@ -1,0 +1,136 @@
+#include "FakeTime.h"
+
+#include "app/RousewickApp.h"
+#include "app/SettingsCatalogue.h"
+#include "alarm/frmMain.h"
+#include "app/frmSplash.h"
+#include "clock/frmClock.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace platform;
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstRunSeedsEveryValueInCatalogueOrder();
+    void existingSettingsAreNotSeededAgain();
+    void splashShowsVersionThenHandsOverToTheClock();
+    void aboutOpensOnlyForShow_data();
+    void aboutOpensOnlyForShow();
+};
+
+void tst_startup::firstRunSeedsEveryValueInCatalogueOrder()
+{
+    QTemporaryDir dir;
+    RousewickApp app({dir.filePath(QStringLiteral("rousewick/registry.reg")), nullptr});
+    QStringList written;
+    app.hive().setChangeListener([&](uint32_t root, const QString &key, const QString &name) {
+        QCOMPARE(root, HKEY_LOCAL_MACHINE);
+        written << key + QLatin1Char('|') + name;
+    });
+    app.start();
+
+    QStringList expected;
+    for (const Catalogue::Seed &s : Catalogue::Seeds) {
+        expected << *s.key + QLatin1Char('|') + QLatin1String(s.name);
+        QCOMPARE(app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, *s.key, QLatin1String(s.name)),
+                 QLatin1String(s.value));
+    }
+    QCOMPARE(written, expected);
+    QCOMPARE(app.splash()->sShowAbout, QStringLiteral("Show"));
+
+    // And it reached the file.
+    RegistryHive onDisk(app.hive().filePath());
+    QVERIFY(onDisk.load(QStringLiteral("x")).ok);
+    QCOMPARE(onDisk.serialize(), app.hive().serialize());
+}
+
+void tst_startup::existingSettingsAreNotSeededAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    {
+        RegistryHive hive(path);
+        modRegSettings s(hive);
+        frmSplash::seedSettings(s);
+        QCOMPARE(hive.deleteKey(HKEY_LOCAL_MACHINE, Catalogue::SettingsClock), ERROR_SUCCESS);
+    }
+    RousewickApp app({path, nullptr});
+    app.start();
+    QVERIFY(!app.settings().RegKeyExists(HKEY_LOCAL_MACHINE, Catalogue::SettingsClock));
+    QCOMPARE(app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsClock,
+                                         QStringLiteral("Left")),
+             QString());
+    // The clock still comes up, on its defaults.
+    app.splash()->Timer1_Timer();
+    QCOMPARE(app.clock().pos(), QPoint(0, 0));
+    QCOMPARE(app.clock().lblTime->font().family(), QStringLiteral("Black Chancery"));
+}
+
+void tst_startup::splashShowsVersionThenHandsOverToTheClock()
+{
+    QTemporaryDir dir;
+    RousewickApp app({dir.filePath(QStringLiteral("registry.reg")), nullptr});
+    app.start();
+    QPointer<frmSplash> splash = app.splash();
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.0"));
+    QCOMPARE(splash->lblProductName->text(), QStringLiteral("Rousewick"));
+    QCOMPARE(splash->size(), QSize(493, 306));
+    QVERIFY(!splash->Timer1.isActive());
+    QVERIFY(splash->Timer2.isActive());
+
+    splash->Timer2_Timer();
+    QVERIFY(splash->Timer1.isActive());
+    const auto remaining = splash->Timer1.remainingTime();
+    splash->Timer2_Timer(); // a second tick does not restart the count
+    QVERIFY(splash->Timer1.remainingTime() <= remaining);
+
+    QVERIFY(!app.hasClock());
+    splash->Timer1_Timer();
+    QTRY_VERIFY(!splash);
+    QVERIFY(app.hasClock());
+    QVERIFY(app.clock().isVisible());
+    QCOMPARE(app.clock().size(), QSize(242, 139));
+    QVERIFY(app.hasMainWindow());
+    QVERIFY(!app.mainWindow().isVisible());
+}
+
+void tst_startup::aboutOpensOnlyForShow_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("aboutOpens");
+    QTest::newRow("Show") << "Show" << true;
+    QTest::newRow("NoShow") << "NoShow" << false;
+    QTest::newRow("lower case") << "show" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_startup::aboutOpensOnlyForShow()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, aboutOpens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    {
+        RegistryHive hive(path);
+        modRegSettings s(hive);
+        frmSplash::seedSettings(s);
+        s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, QStringLiteral("ShowAbout"),
+                        stored);
+    }
+    RousewickApp app({path, nullptr});
+    QSignalSpy about(&app, &RousewickApp::aboutShown);
+    app.start();
+    app.splash()->Timer1_Timer();
+    QCOMPARE(about.size(), aboutOpens ? 1 : 0);
+    QVERIFY(app.clock().isVisible());
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
