@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Idle cost of the clock: runs build/rousewick and a bare Qt window (two labels, 100 ms tick)
+# side by side for 60 s under Xvfb and prints context switches and CPU time per minute and the
+# resident set size of each, then the time from process start to the splash on screen.
+# Usage: bench/idle.sh [seconds]   (run ./run.sh or ./test.sh first to build the program)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+seconds=${1:-60}
+source "$root/tests/e2e/lib.sh"
+
+cmake -S "$here/bare" -B "$root/build/bench-bare" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/bench-bare" >/dev/null
+
+start_xvfb
+
+# Start to first window on screen, polled as fast as xdotool allows.
+time_to_window() { # command... -> milliseconds
+    local t0 pid
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || fail "$1 ended before showing a window"
+        [ $(( $(date +%s%N) - t0 )) -lt 10000000000 ] || fail "$1 showed no window in 10 s"
+    done
+    echo $(( ($(date +%s%N) - t0) / 1000000 ))
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+export XDG_CONFIG_HOME="$E2E_TMP/config-splash"
+splash_ms=$(time_to_window "$root/build/rousewick")
+bare_ms=$(time_to_window "$root/build/bench-bare/bare_window")
+
+export XDG_CONFIG_HOME="$E2E_TMP/config-idle"
+start_program "$root/build/rousewick"
+clock_pid=$PROGRAM_PID
+"$root/build/bench-bare/bare_window" >/dev/null 2>&1 &
+bare_pid=$!
+E2E_PIDS+=($bare_pid)
+sleep 5   # past the splash, both idle
+
+sample() { # pid -> "switches cpu_ticks"
+    local sw cpu
+    sw=$(awk '/ctxt_switches/ {s += $2} END {print s}' /proc/"$1"/status \
+        /proc/"$1"/task/*/status 2>/dev/null)
+    cpu=$(awk '{print $14 + $15}' /proc/"$1"/stat)
+    echo "$sw $cpu"
+}
+rss() { awk '/VmRSS/ {printf "%.1f MiB", $2 / 1024}' /proc/"$1"/status; }
+
+read -r c_sw0 c_cpu0 < <(sample $clock_pid)
+read -r b_sw0 b_cpu0 < <(sample $bare_pid)
+sleep "$seconds"
+read -r c_sw1 c_cpu1 < <(sample $clock_pid)
+read -r b_sw1 b_cpu1 < <(sample $bare_pid)
+
+hz=$(getconf CLK_TCK)
+report() { # name sw0 sw1 cpu0 cpu1 pid
+    awk -v n="$1" -v s="$(( $3 - $2 ))" -v c="$(( $5 - $4 ))" -v t="$seconds" -v hz="$hz" \
+        -v rss="$(rss "$6")" 'BEGIN {
+            printf "%-10s context switches/min %7.0f   CPU ms/min %6.0f   RSS %s\n",
+                n, s * 60 / t, c * 1000 / hz * 60 / t, rss }'
+}
+report rousewick "$c_sw0" "$c_sw1" "$c_cpu0" "$c_cpu1" $clock_pid
+report bare "$b_sw0" "$b_sw1" "$b_cpu0" "$b_cpu1" $bare_pid
+awk -v a="$c_sw0" -v b="$c_sw1" -v c="$b_sw0" -v d="$b_sw1" \
+    'BEGIN { if (d > c) printf "switch ratio rousewick/bare: %.2f (target <= 1.1)\n", (b-a)/(d-c) }'
+echo "process start to splash on screen: $splash_ms ms (target <= 150 ms); bare window: $bare_ms ms"
