@@ -4,6 +4,7 @@
 #include "app/MessageBox.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "platform/MciInterpreter.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@
 
 RousewickApp::RousewickApp(Options options)
     : m_hive(options.hivePath), m_settings(m_hive),
-      m_time(options.time ? options.time : &m_systemTime)
+      m_time(options.time ? options.time : &m_systemTime),
+      m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput))
 {
     m_hive.setWriteProblemHandler([this](const QString &problem) {
         reportSettingsProblem(
@@ -30,6 +32,28 @@ RousewickApp::~RousewickApp()
     delete m_splash;
     m_clock.reset();
     m_main.reset();
+    m_player.reset();
+    m_mci.reset();
+}
+
+MusicModule &RousewickApp::player()
+{
+    if (!m_player) {
+        if (!m_playerSend) {
+            m_mci = std::make_unique<platform::MciInterpreter>();
+            m_playerSend = [this](const QByteArray &command, char *reply, int size) {
+                return m_mci->send(std::string_view(command.constData(), size_t(command.size())),
+                                   reply, size);
+            };
+        }
+        m_player = std::make_unique<MusicModule>(m_playerSend, m_time);
+    }
+    return *m_player;
+}
+
+bool RousewickApp::soundOutputAvailable() const
+{
+    return m_soundOutput ? m_soundOutput() : platform::soundServerAvailable();
 }
 
 void RousewickApp::installFontSubstitutions()
@@ -68,7 +92,10 @@ void RousewickApp::start()
     m_splash->Form_Load();
 }
 
-void RousewickApp::splashUnloaded() { m_splash = nullptr; }
+void RousewickApp::splashUnloaded()
+{
+    m_splash = nullptr;
+}
 
 frmMain &RousewickApp::mainWindow()
 {

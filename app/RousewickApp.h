@@ -2,6 +2,7 @@
 
 #include "app/TimeSource.h"
 #include "app/modRegSettings.h"
+#include "audio/MusicModule.h"
 #include "platform/RegistryHive.h"
 
 #include <QObject>
@@ -14,6 +15,10 @@
 class frmSplash;
 class frmMain;
 class frmClock;
+namespace platform
+{
+class MciInterpreter;
+}
 
 // The program object: owns the settings store, the time source and the windows, and hands them
 // to whoever needs them. A window is created and loaded the first time it is asked for.
@@ -24,6 +29,10 @@ public:
     struct Options {
         QString hivePath = platform::RegistryHive::defaultPath();
         const TimeSource *time = nullptr; // the system clock when not given
+        // The player's media-control interface; the real one when not given.
+        MusicModule::Send playerSend;
+        // Whether sound can be heard; asks the sound server when not given.
+        std::function<bool()> soundOutput;
     };
     explicit RousewickApp(Options options);
     RousewickApp() : RousewickApp(Options{}) {}
@@ -39,6 +48,10 @@ public:
     modRegSettings &settings() { return m_settings; }
     platform::RegistryHive &hive() { return m_hive; }
     const TimeSource &time() const { return *m_time; }
+
+    // The one player, created on first use.
+    MusicModule &player();
+    bool soundOutputAvailable() const;
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -71,6 +84,10 @@ private:
     TimeSource m_systemTime;
     const TimeSource *m_time;
     frmSplash *m_splash = nullptr; // until it unloads itself
+    MusicModule::Send m_playerSend;
+    std::function<bool()> m_soundOutput;
+    std::unique_ptr<platform::MciInterpreter> m_mci;
+    std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
     bool m_taskVisible = true;

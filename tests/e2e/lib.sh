@@ -16,6 +16,11 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$E2E_TMP/program.log" ] && { echo "--- program output:" >&2; cat "$E2E_TMP/program.log" >&2; }
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "--- windows on $DISPLAY:" >&2
+        xwininfo -root -children 2>&1 | tail -n +6 >&2 || true
+    fi
+    [ -n "${PROGRAM_PID:-}" ] && { kill -0 "$PROGRAM_PID" 2>/dev/null && echo "(program running)" >&2 || echo "(program gone)" >&2; }
     exit 1
 }
 
@@ -33,7 +38,7 @@ start_xvfb() {
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
     done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     export DISPLAY=":$n"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+
+class TimeSource;
+
+// The player. Each member turns a request into media-control command strings for the device
+// aliased "song" and reads the replies; whether a sound is open, playing or paused is always
+// asked of the device, never remembered here.
+class MusicModule
+{
+public:
+    // Sends one command; a reply, if asked for, is written into the buffer of the given size.
+    // Returns the device's error code, which the player deliberately does not act on.
+    using Send = std::function<int(const QByteArray &command, char *reply, int replySize)>;
+
+    explicit MusicModule(Send send, const TimeSource *time = nullptr);
+
+    // The sound to play. Play() replaces it with the trimmed path in double quotes.
+    QString FileName;
+
+    void TimeOut(double duration);
+    void Play();
+    QVariant CloseAudio();
+    void StopPlay();
+    void Pause();
+    void ResumePlay();
+    QString GetStatus();
+    bool IsPlaying();
+    int GetPositioninMS();
+    int GetPositioninSec();
+    int GetDurationInMS();
+    int GetDurationInSec();
+    bool EndOfSong();
+
+    int GetTimeRemaininginMS();
+    int GetTimeRemaininginSec();
+    QString GetFormatTimeRemaining();
+    QString GetFormatDuration();
+    QString GetFormatPosition();
+    void ChangePosition(int &TheSecond);
+    int SetVolume(int Value);
+    int SetLeftVolume(int Value);
+    int SetRightVolume(int Value);
+    int GetVolume();
+    int GetLeftVolume();
+    int GetRightVolume();
+    bool SetLeftChannelOff(bool Off);
+    bool SetRightChannelOff(bool Off);
+    QVariant SetAudioOff();
+    QVariant SetAudioOn();
+    QVariant SetSpeed(int speed);
+    int GetSpeed();
+    int GetMP3Bitrate();
+    int GetFormatMP3Bitrate();
+    QString DeviceName();
+
+    // [h:]m:ss, seconds rounded half to even.
+    static QString FormatTimeMS(int ms);
+
+private:
+    int send(const QByteArray &command, char *reply = nullptr, int replySize = 0);
+    int queryNumber(const QByteArray &command);
+
+    Send m_send;
+    const TimeSource *m_time;
+    std::array<char, 128> PositionReply{};
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/AudioSink.h"
+#include "platform/SoundDevice.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace platform
+{
+
+// The media-control command strings the player speaks, carried out on real sound devices.
+// Devices are kept by alias. A failed command returns a non-zero code and changes nothing.
+class MciInterpreter
+{
+public:
+    enum Error : int {
+        NoError = 0,
+        UnrecognizedCommand = 261,
+        InvalidDeviceName = 263,
+        ParameterOutOfRange = 266,
+        MissingParameter = 273,
+        FileNotFound = 275,
+        UnsupportedFunction = 274,
+        OutOfRange = 282,
+        CannotPlayFile = 296,
+        DuplicateAlias = 289,
+        ReplyTooLong = 307,
+        BadInteger = 278,
+    };
+
+    explicit MciInterpreter(AudioSinkFactory sinks = openDefaultSink,
+                            QString dataFolder = QString());
+    ~MciInterpreter();
+
+    // Carries out one command. A reply, when the command has one, is written into `reply` as
+    // NUL-terminated text of at most `replySize` bytes, NUL included.
+    int send(std::string_view command, char *reply, int replySize);
+
+    static QString errorText(int code);
+
+    // Where bare file names are looked for after the current folder.
+    QString dataFolder() const { return m_dataFolder; }
+
+private:
+    struct Device {
+        std::unique_ptr<SoundDevice> sound;
+        QString type;
+    };
+    int open(std::string_view rest);
+    QString resolvePath(const QString &path) const;
+    Device *find(std::string_view alias);
+
+    AudioSinkFactory m_sinks;
+    QString m_dataFolder;
+    std::map<QString, Device> m_devices; // by alias, lower case
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#!/bin/bash
+# The player through a real PulseAudio server: a tone recorded from the null sink's monitor
+# while playing, silence while paused, the tone again after resume.
+# Usage: player.sh MCI_SHELL MAKE_SOUND
+source "$(dirname "$0")/lib.sh"
+mci_shell=$1
+make_sound=$2
+
+start_pulse
+"$make_sound" tone "$E2E_TMP/tone.wav" 1000 10 || fail "could not write the tone"
+start_recording "$E2E_TMP/rec.raw"
+sleep 0.5
+
+replies=$(printf '%s\n' "open \"$E2E_TMP/tone.wav\" alias song" "sysinfo song installname" \
+    "play song" "sleep 1500" "pause song" "status song mode" "sleep 1500" "resume song" \
+    "sleep 1500" "close all" "sleep 300" | QT_QPA_PLATFORM=offscreen "$mci_shell")
+echo "$replies"
+grep -q "PulseAudio" <<<"$replies" || fail "the player did not reach the sound server"
+grep -qx "0 paused" <<<"$replies" || fail "the device did not report paused"
+! grep -qv '^0' <<<"$replies" || fail "a command failed"
+
+kill "${E2E_PIDS[-1]}"; sleep 0.2
+runs=$("$(dirname "$0")/analyse.py" "$E2E_TMP/rec.raw" | grep -v '^lead')
+echo "$runs"
+# Expected: tone ~1.5 s, silence ~1.5 s, tone ~1.5 s, then silence.
+read -r -a kinds <<<"$(awk '{printf "%s ", $1}' <<<"$runs")"
+read -r -a lengths <<<"$(awk '{printf "%s ", $2}' <<<"$runs")"
+[ "${kinds[0]:-}" = loud ] && [ "${kinds[1]:-}" = quiet ] && [ "${kinds[2]:-}" = loud ] \
+    || fail "expected tone, silence, tone; got: ${kinds[*]}"
+within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+within "${lengths[0]}" 1.3 1.75 || fail "first tone lasted ${lengths[0]} s"
+within "${lengths[1]}" 1.3 1.75 || fail "the pause lasted ${lengths[1]} s"
+within "${lengths[2]}" 1.3 1.9 || fail "the resumed tone lasted ${lengths[2]} s"
+echo "PASS: tone ${lengths[0]} s, paused ${lengths[1]} s, tone again ${lengths[2]} s"

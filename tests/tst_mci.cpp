@@ -1,0 +1,248 @@
+// The media-control interpreter and the audio engine behind it, for real: files written by the
+// test, decoded by libsndfile and played in real time on the silent output (a PulseAudio
+// server is not needed here; the end-to-end test plays through one).
+#include "SoundGen.h"
+#include "audio/MusicModule.h"
+#include "platform/MciInterpreter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+using platform::MciInterpreter;
+
+class tst_Mci : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString wav, mp3, stereo;
+
+    QByteArray reply(MciInterpreter &mci, const QByteArray &command, int *code = nullptr)
+    {
+        char buffer[128];
+        std::memset(buffer, 'x', sizeof buffer);
+        const int c = mci.send(command.toStdString(), buffer, sizeof buffer);
+        if (code)
+            *code = c;
+        return c == 0 ? QByteArray(buffer) : QByteArray();
+    }
+    qint64 number(MciInterpreter &mci, const QByteArray &command)
+    {
+        return reply(mci, command).toLongLong();
+    }
+    static QByteArray openCommand(const QString &path)
+    {
+        return "open \"" + path.toLocal8Bit() + "\" alias song";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        wav = dir.filePath(QStringLiteral("tone.wav"));
+        mp3 = dir.filePath(QStringLiteral("tone with spaces.mp3"));
+        stereo = dir.filePath(QStringLiteral("stereo.wav"));
+        QCOMPARE(SoundGen::writeTone(wav.toStdString(), 440, 2.0), std::string());
+        QCOMPARE(SoundGen::writeTone(mp3.toStdString(), 440, 2.0), std::string());
+        QCOMPARE(SoundGen::writeTone(stereo.toStdString(), 440, 1.5, 48000, 2), std::string());
+    }
+
+    void lengthAndDevice_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lengthMs");
+        QTest::addColumn<QByteArray>("device");
+        QTest::newRow("wav") << wav << 2000 << QByteArray("waveaudio");
+        QTest::newRow("mp3") << mp3 << 2000 << QByteArray("mpegvideo");
+        QTest::newRow("stereo 48 kHz") << stereo << 1500 << QByteArray("waveaudio");
+    }
+    void lengthAndDevice()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, lengthMs);
+        QFETCH(QByteArray, device);
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(file).toStdString(), nullptr, 0), 0);
+        QVERIFY(qAbs(number(mci, "status song length") - lengthMs) <= 30);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
+        QVERIFY(reply(mci, "sysinfo song installname").contains(device));
+        QCOMPARE(number(mci, "status song position"), 0);
+    }
+
+    void playPauseResumeSeek()
+    {
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
+        QCOMPARE(mci.send("play song", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
+        QTRY_VERIFY(number(mci, "status song position") >= 300);
+
+        QCOMPARE(mci.send("pause song", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("paused"));
+        QTest::qWait(100);
+        const qint64 held = number(mci, "status song position");
+        QTest::qWait(300);
+        QCOMPARE(number(mci, "status song position"), held);
+
+        QCOMPARE(mci.send("resume song", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
+        QTRY_VERIFY(number(mci, "status song position") >= held + 150);
+
+        QCOMPARE(mci.send("seek song to 1000", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
+        QCOMPARE(number(mci, "status song position"), 1000);
+
+        QCOMPARE(mci.send("play song from 1500", nullptr, 0), 0);
+        QVERIFY(number(mci, "status song position") >= 1500);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
+
+        QCOMPARE(mci.send("close all", nullptr, 0), 0);
+        int code = 0;
+        reply(mci, "status song mode", &code);
+        QCOMPARE(code, int(MciInterpreter::InvalidDeviceName));
+    }
+
+    void endOfSongThroughThePlayer()
+    {
+        MciInterpreter mci(platform::openSilentSink);
+        MusicModule player(
+            [&](const QByteArray &c, char *r, int n) { return mci.send(c.toStdString(), r, n); });
+        player.FileName = mp3;
+        player.Play();
+        QVERIFY(player.IsPlaying());
+        QVERIFY(!player.EndOfSong());
+        int second = 1;
+        player.ChangePosition(second);
+        QTRY_VERIFY_WITH_TIMEOUT(player.EndOfSong(), 3000);
+        QTRY_COMPARE(player.GetStatus().left(7), QStringLiteral("stopped"));
+        QCOMPARE(player.GetPositioninMS(), player.GetDurationInMS());
+        player.CloseAudio();
+        QCOMPARE(player.GetDurationInMS(), 0);
+    }
+
+    void controlsAreKept()
+    {
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
+        QCOMPARE(mci.send("setaudio song volume to 600", nullptr, 0), 0);
+        QCOMPARE(mci.send("setaudio song left volume to 200", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song left volume"), QByteArray("200"));
+        QCOMPARE(reply(mci, "status song right volume"), QByteArray("600"));
+        QCOMPARE(reply(mci, "status song volume"), QByteArray("400"));
+        QCOMPARE(mci.send("setaudio song left off", nullptr, 0), 0);
+        QCOMPARE(mci.send("set song audio all off", nullptr, 0), 0);
+        QCOMPARE(mci.send("set song time format ms", nullptr, 0), 0);
+        QCOMPARE(mci.send("set song speed 2000", nullptr, 0), 0);
+        QCOMPARE(reply(mci, "status song play speed"), QByteArray("2000"));
+
+        // Double speed: the position runs twice as fast as the wall clock.
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(mci.send("play song", nullptr, 0), 0);
+        QTRY_VERIFY(number(mci, "status song position") >= 800);
+        QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void badCommandsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("error");
+        QTest::newRow("empty") << QByteArray("") << int(MciInterpreter::UnrecognizedCommand);
+        QTest::newRow("unknown verb")
+            << QByteArray("eject song") << int(MciInterpreter::UnrecognizedCommand);
+        QTest::newRow("open, no path")
+            << QByteArray("open") << int(MciInterpreter::MissingParameter);
+        QTest::newRow("open, unquoted")
+            << QByteArray("open tone.wav alias other") << int(MciInterpreter::MissingParameter);
+        QTest::newRow("open, no alias")
+            << openCommand(wav).replace(" alias song", "") << int(MciInterpreter::MissingParameter);
+        QTest::newRow("open, alias taken")
+            << openCommand(wav) << int(MciInterpreter::DuplicateAlias);
+        QTest::newRow("open, missing file")
+            << QByteArray("open \"/no/such.wav\" alias other") << int(MciInterpreter::FileNotFound);
+        QTest::newRow("quote and keywords in the path")
+            << QByteArray("open \"" + wav.toLocal8Bit() + "\" alias other wait \"x\" alias third")
+            << int(MciInterpreter::FileNotFound);
+        QTest::newRow("unknown alias")
+            << QByteArray("play nothing") << int(MciInterpreter::InvalidDeviceName);
+        QTest::newRow("status, bad item")
+            << QByteArray("status song colour") << int(MciInterpreter::UnrecognizedCommand);
+        QTest::newRow("seek, not a number")
+            << QByteArray("seek song to abc") << int(MciInterpreter::BadInteger);
+        QTest::newRow("seek, past the end")
+            << QByteArray("seek song to 999999") << int(MciInterpreter::OutOfRange);
+        QTest::newRow("play from, negative")
+            << QByteArray("play song from -1") << int(MciInterpreter::OutOfRange);
+        QTest::newRow("volume too high") << QByteArray("setaudio song volume to 1001")
+                                         << int(MciInterpreter::ParameterOutOfRange);
+        QTest::newRow("speed zero")
+            << QByteArray("set song speed 0") << int(MciInterpreter::OutOfRange);
+        QTest::newRow("stop with extra words")
+            << QByteArray("stop song now") << int(MciInterpreter::UnrecognizedCommand);
+    }
+    void badCommandsChangeNothing()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, error);
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
+        char buffer[16];
+        std::memset(buffer, 'x', sizeof buffer);
+        const int code = mci.send(command.toStdString(), buffer, sizeof buffer);
+        QCOMPARE(code, error);
+        QVERIFY(!MciInterpreter::errorText(code).isEmpty());
+        QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(sizeof buffer, 'x'));
+        // The open sound is as it was, and nothing else was opened.
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
+        QCOMPARE(number(mci, "status song position"), 0);
+        QCOMPARE(number(mci, "status song volume"), 1000);
+        int other = 0, third = 0;
+        reply(mci, "status other mode", &other);
+        reply(mci, "status third mode", &third);
+        QCOMPARE(other, int(MciInterpreter::InvalidDeviceName));
+        QCOMPARE(third, int(MciInterpreter::InvalidDeviceName));
+    }
+
+    void undecodableFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("text") << QByteArray("this is not a sound\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated wav header") << QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16);
+    }
+    void undecodableFilesAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFile file(dir.filePath(QStringLiteral("bad.wav")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(file.fileName()).toStdString(), nullptr, 0),
+                 int(MciInterpreter::CannotPlayFile));
+    }
+
+    void replyNeverOverrunsTheBuffer()
+    {
+        MciInterpreter mci(platform::openSilentSink);
+        QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
+        char buffer[8];
+        std::memset(buffer, 'x', sizeof buffer);
+        QCOMPARE(mci.send("status song mode", buffer, 4), int(MciInterpreter::ReplyTooLong));
+        QCOMPARE(QByteArray(buffer, 8), QByteArray(8, 'x'));
+        QCOMPARE(mci.send("status song mode", buffer, 8), 0);
+        QCOMPARE(QByteArray(buffer), QByteArray("stopped"));
+    }
+
+    void bareNamesAreFoundInTheDataFolder()
+    {
+        MciInterpreter mci(platform::openSilentSink, dir.path());
+        QCOMPARE(mci.send("open \"tone.wav\" alias song", nullptr, 0), 0);
+        QVERIFY(number(mci, "status song length") > 1900);
+    }
+};
+
+QTEST_MAIN(tst_Mci)
+#include "tst_mci.moc"
