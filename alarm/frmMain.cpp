@@ -1,22 +1,375 @@
 #include "frmMain.h"
 
+#include "app/MessageBox.h"
 #include "app/RousewickApp.h"
+#include "app/SettingText.h"
+#include "app/SettingsCatalogue.h"
+#include "app/TimeText.h"
+#include "app/Twips.h"
+#include "app/WindowEffect.h"
 #include "clock/frmClock.h"
+#include "platform/WindowSystem.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cstdio>
 
-frmMain::frmMain(RousewickApp &app) : QWidget(nullptr), m_app(app)
+using platform::HKEY_LOCAL_MACHINE;
+
+namespace
+{
+
+const QColor Green(0, 255, 0);
+
+// The skinned buttons: a raised, rounded face that darkens when pressed and lights on hover.
+const char *const ButtonStyle = R"(
+QPushButton {
+    color: #e8ffe8; font-family: Tahoma; font-size: 9.75pt;
+    border: 1px solid #3c7a3c; border-radius: 7px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4c8f4c, stop:0.5 #2d662d, stop:1 #1e4a1e);
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #62b062, stop:0.5 #3b803b, stop:1 #285e28); }
+QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e4a1e, stop:1 #2d662d); }
+QPushButton:disabled { color: #7a8a7a; background: #2a2a2a; border-color: #444; }
+)";
+
+QFont tahoma(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void paintGreenOnBlack(QWidget *w)
+{
+    QPalette p = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Green);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QString chooseWithDialog(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &current)
+{
+    QFileDialog dialog(parent, title, QFileInfo(current).path(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!current.isEmpty())
+        dialog.selectFile(current);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().first();
+    return current; // a cancelled dialog still holds the name it had
+}
+
+} // namespace
+
+frmMain::frmMain(RousewickApp &app)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      MTimer1(app.time()), m_app(app),
+      m_engine(app.time(), app.AlarmSoundPath,
+               {[&app]() -> MusicModule & { return app.player(); },
+                [&app]() -> MTimer & { return app.clock().MTimer1; },
+                [&app] { return app.soundOutputAvailable(); }},
+               this),
+      m_chooseFile(chooseWithDialog)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Alarm Setup"));
-    lblTime1 = new QLabel(this);
-    lblTime1->setObjectName(QStringLiteral("lblTime1"));
+    setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
+    setFixedSize(Twips::toPixels(QSize(5910, 5310)));
+    setFont(tahoma(8.25));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    buildControls();
+
+    MTimer1.setObjectName(QStringLiteral("MTimer1"));
+    connect(&m_engine, &AlarmEngine::soundFileChanged, this,
+            [this](const QString &path) { lblSoundFile->setText(fileNamePart(path)); });
+    connect(&m_engine, &AlarmEngine::notice, this, &frmMain::showNotice);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    const auto label = [this](const char *name, const QString &text, QRect twips, double points,
+                              bool bold, Qt::Alignment align) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(tahoma(points, bold));
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setGeometry(Twips::toPixels(twips));
+        paintGreenOnBlack(l);
+        return l;
+    };
+    Label1 = label("Label1", QStringLiteral("Clock Time :"), {120, 240, 1695, 255}, 12, false,
+                   Qt::AlignRight);
+    lblTime1 = label("lblTime1", QString(), {1920, 240, 3855, 375}, 14.25, true, Qt::AlignHCenter);
+    Label2 = label("Label2", QStringLiteral("Alarm Time :"), {240, 840, 1575, 255}, 12, false,
+                   Qt::AlignRight);
+    lblAlarm = label("lblAlarm", QString(), {1920, 840, 3855, 375}, 14.25, true, Qt::AlignHCenter);
+    Label3 = label("Label3", QStringLiteral("Alarm Sound :"), {120, 1440, 1695, 375}, 12, false,
+                   Qt::AlignRight);
+    lblSoundFile =
+        label("lblSoundFile", QString(), {1920, 1440, 3855, 375}, 9.75, false, Qt::AlignHCenter);
+    Label4 = label("Label4", QStringLiteral("Sleep Interval :"), {120, 2040, 1695, 375}, 12, false,
+                   Qt::AlignRight);
+    Label5 = label("Label5", QStringLiteral("Minute(s)"), {2880, 2040, 1095, 375}, 12, false,
+                   Qt::AlignLeft);
+
+    txtSleep = new QLineEdit(this);
+    txtSleep->setObjectName(QStringLiteral("txtSleep"));
+    txtSleep->setAlignment(Qt::AlignCenter);
+    txtSleep->setFont(tahoma(9.75));
+    txtSleep->setGeometry(Twips::toPixels(QRect(1920, 2040, 735, 375)));
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setFont(tahoma(12, true));
+    Combo1->setGeometry(Twips::toPixels(QRect(720, 2640, 2895, 405)));
+    Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
+    paintGreenOnBlack(Combo1);
+
+    const auto button = [this](const char *name, const QString &text, int top, const QString &tip) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setStyleSheet(QLatin1String(ButtonStyle));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setGeometry(Twips::toPixels(QRect(4080, top, 1695, 315)));
+        return b;
+    };
+    cmdSet = button("cmdSet", QStringLiteral("Set Alarm"), 3000,
+                    QStringLiteral("Click to Set Wake Up Time after Choosing Alarm Time."));
+    cmdSelect = button("cmdSelect", QStringLiteral("Select Sound"), 3480,
+                       QStringLiteral("Browse to Select Sound for Alarm. If No Selection is Made, "
+                                      "Default Sound is Used."));
+    cmdSleep = button("cmdSleep", QStringLiteral("Set Sleep Timer"), 3960,
+                      QStringLiteral("Click to Set Sleep Timer after Choosing Timer Interval."));
+    cmdDone = button("cmdDone", QStringLiteral("Accept Settings"), 4440,
+                     QStringLiteral("Click to Save Settings and Exit this Window."));
+    cmdUpdate = button("cmdUpdate", QStringLiteral("Check for Update"), 4920,
+                       QStringLiteral("Click to Check for Program Update. Must Be Connected to "
+                                      "the Internet."));
+
+    const auto check = [this](const char *name, const QString &text, QRect twips) {
+        auto *c = new QCheckBox(text, this);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(Twips::toPixels(twips));
+        paintGreenOnBlack(c);
+        return c;
+    };
+    Check2 = check("Check2", QStringLiteral("Disable Alarm"), {120, 4440, 1455, 255});
+    Check1 =
+        check("Check1", QStringLiteral("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(8.25);
+    Check1->setFont(sans);
+
+    connect(cmdSet, &QPushButton::clicked, this, &frmMain::cmdSet_Click);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmMain::cmdSelect_Click);
+    connect(cmdSleep, &QPushButton::clicked, this, &frmMain::cmdSleep_Click);
+    connect(cmdDone, &QPushButton::clicked, this, &frmMain::cmdDone_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::cmdUpdate_Click);
+    connect(Check1, &QCheckBox::clicked, this, &frmMain::Check1_Click);
+    connect(Check2, &QCheckBox::clicked, this, &frmMain::Check2_Click);
+}
+
+QString frmMain::fileNamePart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 void frmMain::Form_Load()
 {
+    m_app.player().CloseAudio();
+    LoadAlarmSettings();
+    move(Twips::toPixels(MainLeft), Twips::toPixels(MainTop));
+    ApplyTopMost();
+    lblAlarm->setText(AcceptedAlarmTime);
+    Combo1->setEditText(AcceptedAlarmTime);
+    m_app.AlarmSoundPath = StoredSoundPath;
+    txtSleep->setText(QString::number(SleepMinutes));
+    m_engine.AlarmTimeText = AcceptedAlarmTime;
+    m_app.clock().MTimer1.setInterval(SleepMinutes);
+    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+    FillAlarmHours();
     m_app.clock().show();
     hide();
 }
 
-void frmMain::stopTimersForClockUnload() {}
+void frmMain::LoadAlarmSettings()
+{
+    using Catalogue::SettingsMain;
+    modRegSettings &s = m_app.settings();
+    const auto read = [&s](const char *name) {
+        return s.ReadRegValue(HKEY_LOCAL_MACHINE, SettingsMain, QLatin1String(name));
+    };
+    const auto seeded = [](const char *name) {
+        return Catalogue::seededDefault(SettingsMain, QLatin1String(name));
+    };
+    const auto int32 = [&](const char *name) {
+        return SettingText::toInt32(read(name)).value_or(*SettingText::toInt32(seeded(name)));
+    };
+    const auto boolean = [&](const char *name) {
+        return SettingText::toBool(read(name)).value_or(*SettingText::toBool(seeded(name)));
+    };
+    MainLeft = int32("Left");
+    MainTop = int32("Top");
+    TopMost = boolean("TopMost");
+    Startup = boolean("Startup");
+    StoredSoundPath = read("AlarmSound");
+    AcceptedAlarmTime = read("AlarmTime");
+    // A snooze of no minutes would end as it starts: such a value counts as not converting.
+    const auto sleep = SettingText::toInt16(read("SleepTimer"));
+    SleepMinutes = sleep && *sleep >= 1 ? *sleep : *SettingText::toInt16(seeded("SleepTimer"));
+}
+
+void frmMain::SaveAlarmSettings()
+{
+    modRegSettings &s = m_app.settings();
+    const auto write = [&s](const char *name, const QString &text) {
+        s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, QLatin1String(name), text);
+    };
+    write("Left", QString::number(x() * Twips::PerPixel));
+    write("Top", QString::number(y() * Twips::PerPixel));
+    write("TopMost", SettingText::fromBool(TopMost));
+    write("Startup", SettingText::fromBool(Startup));
+    write("AlarmSound", m_app.AlarmSoundPath);
+    write("AlarmTime", AcceptedAlarmTime);
+    write("SleepTimer", QString::number(SleepMinutes));
+}
+
+void frmMain::ApplyTopMost()
+{
+    platform::WindowSystem::setStaysOnTop(this, TopMost);
+}
+
+void frmMain::FillAlarmHours()
+{
+    // The same rendering as the clock and the trigger, so a picked hour rings in any locale.
+    for (int h = 0; h < 24; ++h)
+        Combo1->addItem(TimeText::timeOfDay(QTime(h, 0, 0)));
+    Combo1->setEditText(AcceptedAlarmTime);
+}
+
+void frmMain::cmdSet_Click()
+{
+    m_engine.AlarmTimeText = Combo1->currentText();
+    lblAlarm->setText(m_engine.AlarmTimeText);
+    m_engine.setArmed(true);
+    if (!m_app.soundOutputAvailable())
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+                         QStringLiteral("No sound device is available, so the alarm cannot be "
+                                        "heard. It will still show itself at %1.")
+                             .arg(m_engine.AlarmTimeText));
+}
+
+void frmMain::cmdSelect_Click()
+{
+    m_app.AlarmSoundPath.clear();
+    m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
+                                    QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
+    m_app.AlarmSoundPath = m_dialogFileName;
+    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+}
+
+void frmMain::cmdSleep_Click()
+{
+    const auto minutes = SettingText::toInt16(txtSleep->text());
+    const bool whole = minutes && SettingText::toNumber(txtSleep->text()) == double(*minutes);
+    if (!whole || *minutes < 1) {
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+                         QStringLiteral("The sleep interval must be a whole number of minutes "
+                                        "from 1 to 32767. It stays at %1.")
+                             .arg(SleepMinutes));
+        txtSleep->setText(QString::number(SleepMinutes));
+        return;
+    }
+    SleepMinutes = *minutes;
+    m_app.clock().MTimer1.setInterval(SleepMinutes);
+}
+
+void frmMain::Check2_Click()
+{
+    const bool disabled = Check2->isChecked();
+    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : m_engine.AlarmTimeText);
+    cmdSet->setEnabled(!disabled);
+    Combo1->setEnabled(!disabled);
+    m_engine.setArmed(!disabled && !lblAlarm->text().isEmpty());
+}
+
+void frmMain::cmdDone_Click()
+{
+    AcceptedAlarmTime = lblAlarm->text();
+    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+    SaveAlarmSettings();
+    WindowEffect::PlayEffect(this, 1);
+    hide();
+    m_app.clock().show();
+    m_engine.settingsAccepted();
+}
+
+void frmMain::cmdUpdate_Click()
+{
+    emit updateRequested();
+}
+
+void frmMain::Check1_Click()
+{
+    Startup = Check1->isChecked();
+    ApplyStartupEntry();
+}
+
+void frmMain::ApplyStartupEntry()
+{
+    modRegSettings &s = m_app.settings();
+    s.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::RunNameKey);
+    // Writing the value also keeps the desktop's autostart entry in step (see RousewickApp).
+    s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::RunKey, Catalogue::RunValueName,
+                    Startup ? QCoreApplication::applicationFilePath() : Catalogue::NonRun);
+    SaveAlarmSettings();
+}
+
+void frmMain::stopTimersForClockUnload()
+{
+    MTimer1.setEnabled(false);
+    m_engine.clockUnloaded();
+}
+
+void frmMain::showNotice(const QString &text, bool urgent)
+{
+    if (urgent) {
+        frmClock &clock = m_app.clock();
+        clock.show();
+        clock.raise();
+        clock.activateWindow();
+    }
+    std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
+    MessageBox::notify(nullptr, urgent ? MessageBox::Icon::Critical : MessageBox::Icon::Warning,
+                       QStringLiteral("Rousewick"), text);
+}
+
+void frmMain::mousePressEvent(QMouseEvent *event)
+{
+    Twips::dragPress(event, DragX, DragY);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent *event)
+{
+    Twips::dragMove(this, event, DragX, DragY);
+}

@@ -1,23 +1,89 @@
 #pragma once
 
+#include "alarm/AlarmEngine.h"
+#include "app/MTimer.h"
+
+#include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class RousewickApp;
 
-// The alarm set-up window.
+// The alarm set-up window: alarm time, sound, snooze length, start at login, disable. It also
+// carries the alarm engine, whose trigger and replay timers belong to it.
 class frmMain : public QWidget
 {
     Q_OBJECT
 public:
     explicit frmMain(RousewickApp &app);
+    ~frmMain() override;
 
     void Form_Load();
-    // The clock window's unload switches the alarm timers off.
+    void LoadAlarmSettings();
+    void SaveAlarmSettings();
+    void ApplyTopMost();
+    void ApplyStartupEntry();
+    void FillAlarmHours();
+
+    void cmdSet_Click();
+    void cmdSelect_Click();
+    void cmdSleep_Click();
+    void cmdDone_Click();
+    void cmdUpdate_Click();
+    void Check1_Click();
+    void Check2_Click();
+
+    // The clock window's unload switches the alarm's timers off.
     void stopTimersForClockUnload();
 
-    QLabel *lblTime1;
+    AlarmEngine &engine() { return m_engine; }
+
+    // The text after the last '/', or the whole path when it has none.
+    static QString fileNamePart(const QString &path);
+
+    // Asks for a sound file: (title, filter, the name the dialog holds) -> the dialog's file
+    // name afterwards. Tests replace it.
+    using FileChooser =
+        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLabel *lblTime1, *lblAlarm, *lblSoundFile;
+    QLineEdit *txtSleep;
+    QComboBox *Combo1;
+    QPushButton *cmdSet, *cmdSelect, *cmdSleep, *cmdDone, *cmdUpdate;
+    QCheckBox *Check1, *Check2;
+    MTimer MTimer1; // kept for its place in the window; never switched on
+
+    int DragX = 0, DragY = 0;      // twips
+    int MainLeft = 0, MainTop = 0; // twips, as stored
+    bool TopMost = false;
+    bool Startup = false;
+    QString StoredSoundPath;
+    QString AcceptedAlarmTime;
+    int16_t SleepMinutes = 10;
+
+signals:
+    // "Check for Update" was pressed; the program shows the update window.
+    void updateRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void buildControls();
+    void showNotice(const QString &text, bool urgent);
+
     RousewickApp &m_app;
+    AlarmEngine m_engine;
+    FileChooser m_chooseFile;
+    QString m_dialogFileName; // what the file dialog holds between uses
 };

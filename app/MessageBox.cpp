@@ -2,13 +2,28 @@
 
 #include <QMessageBox>
 
-namespace MessageBox {
+namespace MessageBox
+{
 
-namespace {
+namespace
+{
 Handler &handler()
 {
     static Handler h;
     return h;
+}
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        break;
+    }
+    return QMessageBox::Critical;
 }
 } // namespace
 
@@ -18,13 +33,27 @@ void show(QWidget *parent, Icon icon, const QString &title, const QString &text)
         handler()({icon, title, text});
         return;
     }
-    QMessageBox box(icon == Icon::Information ? QMessageBox::Information
-                    : icon == Icon::Warning   ? QMessageBox::Warning
-                                              : QMessageBox::Critical,
-                    title, text, QMessageBox::Ok, parent);
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void setHandler(Handler h) { handler() = std::move(h); }
+void notify(QWidget *parent, Icon icon, const QString &title, const QString &text)
+{
+    if (handler()) {
+        handler()({icon, title, text});
+        return;
+    }
+    auto *box = new QMessageBox(qtIcon(icon), title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
+    box->raise();
+}
+
+void setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
 
 } // namespace MessageBox

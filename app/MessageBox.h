@@ -7,7 +7,8 @@
 class QWidget;
 
 // Every modal box of the program goes through here, so tests can answer them.
-namespace MessageBox {
+namespace MessageBox
+{
 
 enum class Icon { Information, Warning, Critical };
 
@@ -19,6 +20,10 @@ struct Request {
 
 // Shows a modal box with one OK button and returns when it is closed.
 void show(QWidget *parent, Icon icon, const QString &title, const QString &text);
+
+// Shows a box with one OK button, stays on top, and returns at once: for news that must not
+// hold up the program (an alarm, a missed alarm).
+void notify(QWidget *parent, Icon icon, const QString &title, const QString &text);
 
 // While a handler is set, boxes are handed to it instead of being shown.
 using Handler = std::function<void(const Request &)>;

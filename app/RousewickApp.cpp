@@ -2,8 +2,10 @@
 
 #include "alarm/frmMain.h"
 #include "app/MessageBox.h"
+#include "app/SettingsCatalogue.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "platform/Autostart.h"
 #include "platform/MciInterpreter.h"
 #include "platform/WindowSystem.h"
 
@@ -23,6 +25,20 @@ RousewickApp::RousewickApp(Options options)
             QStringLiteral("Rousewick cannot save its settings (%1). It runs on with the "
                            "settings it has, but changes made now will be lost when it ends.")
                 .arg(problem));
+    });
+    // The start-up value is mirrored into the desktop's autostart entry whenever it is written.
+    m_hive.setChangeListener([this](uint32_t root, const QString &key, const QString &name) {
+        if (root != platform::HKEY_LOCAL_MACHINE ||
+            key.compare(Catalogue::RunKey, Qt::CaseInsensitive) != 0 ||
+            name.compare(Catalogue::RunValueName, Qt::CaseInsensitive) != 0)
+            return;
+        const QString value = m_settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+                                                      Catalogue::RunKey, Catalogue::RunValueName);
+        QString error;
+        if (!platform::Autostart::mirrorRunValue(value, &error))
+            reportSettingsProblem(
+                QStringLiteral("Rousewick cannot write its start-at-login entry %1 (%2).")
+                    .arg(platform::Autostart::entryPath(), error));
     });
 }
 

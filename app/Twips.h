@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 // Layouts are given in twips; at 96 dpi there are 15 to a logical pixel.
-namespace Twips {
+namespace Twips
+{
 
 constexpr int PerPixel = 15;
 
-inline int toPixels(double twips) { return int(twips / PerPixel + 0.5); }
-inline QSize toPixels(QSize twips) { return {toPixels(twips.width()), toPixels(twips.height())}; }
+inline int toPixels(double twips)
+{
+    return int(twips / PerPixel + 0.5);
+}
+inline QSize toPixels(QSize twips)
+{
+    return {toPixels(twips.width()), toPixels(twips.height())};
+}
 inline QRect toPixels(QRect twips)
 {
     return {toPixels(twips.x()), toPixels(twips.y()), toPixels(twips.width()),
@@ -31,6 +40,24 @@ inline void placeCentred(QWidget *w, QRect twips)
 {
     w->setProperty("designRect", toPixels(twips));
     recentre(w);
+}
+
+// Dragging a window by its background: the press records where the pointer took hold, in
+// twips; each move with only the left button held moves the window by what the pointer moved.
+inline void dragPress(const QMouseEvent *event, int &anchorX, int &anchorY)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    anchorX = int(std::nearbyint(event->position().x() * PerPixel));
+    anchorY = int(std::nearbyint(event->position().y() * PerPixel));
+}
+inline void dragMove(QWidget *w, const QMouseEvent *event, int anchorX, int anchorY)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    const double dx = (event->position().x() * PerPixel - anchorX) / PerPixel;
+    const double dy = (event->position().y() * PerPixel - anchorY) / PerPixel;
+    w->move(w->x() + int(std::nearbyint(dx)), w->y() + int(std::nearbyint(dy)));
 }
 
 } // namespace Twips

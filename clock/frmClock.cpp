@@ -12,13 +12,15 @@
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 
 using platform::HKEY_LOCAL_MACHINE;
 
-namespace {
+namespace
+{
 
 QString readOrSeeded(modRegSettings &settings, const QString &key, const char *name,
                      bool (*converts)(const QString &))
@@ -27,14 +29,23 @@ QString readOrSeeded(modRegSettings &settings, const QString &key, const char *n
     return converts(text) ? text : Catalogue::seededDefault(key, QLatin1String(name));
 }
 
-bool isInt32(const QString &t) { return SettingText::toInt32(t).has_value(); }
+bool isInt32(const QString &t)
+{
+    return SettingText::toInt32(t).has_value();
+}
 bool isPositiveNumber(const QString &t)
 {
     const auto v = SettingText::toNumber(t);
     return v && *v > 0 && *v <= 1000;
 }
-bool isBool(const QString &t) { return SettingText::toBool(t).has_value(); }
-bool isFaceName(const QString &t) { return !t.trimmed().isEmpty(); }
+bool isBool(const QString &t)
+{
+    return SettingText::toBool(t).has_value();
+}
+bool isFaceName(const QString &t)
+{
+    return !t.trimmed().isEmpty();
+}
 
 } // namespace
 
@@ -85,6 +96,18 @@ frmClock::frmClock(RousewickApp &app)
     connect(&Timer2, &QTimer::timeout, this, &frmClock::Timer2_Timer);
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     MTimer1.setInterval(10);
+
+    connect(mnuSettings, &QAction::triggered, this, [this] {
+        frmMain &setup = m_app.mainWindow();
+        WindowEffect::PlayEffect(&setup, 1, true);
+        setup.show();
+    });
+    // The alarm's commands; the engine lives with the set-up window.
+    connect(mnuSnooze, &QAction::triggered, this,
+            [this] { m_app.mainWindow().engine().snoozeFromMenu(); });
+    connect(mnuAlarmOff, &QAction::triggered, this,
+            [this] { m_app.mainWindow().engine().shutOff(); });
+    connect(&MTimer1, &MTimer::Tick, this, [this] { m_app.mainWindow().engine().MTimer1_Timer(); });
 }
 
 frmClock::~frmClock() = default;
@@ -176,7 +199,10 @@ void frmClock::placeLines()
     lblDate->setGeometry(0, Twips::toPixels(1200), width(), lblDate->sizeHint().height());
 }
 
-void frmClock::ApplyTopMost() { platform::WindowSystem::setStaysOnTop(this, TopMost); }
+void frmClock::ApplyTopMost()
+{
+    platform::WindowSystem::setStaysOnTop(this, TopMost);
+}
 
 void frmClock::Timer2_Timer()
 {
@@ -201,19 +227,20 @@ void frmClock::Form_Unload()
 
 void frmClock::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        DragX = int(SettingText::roundHalfEven(event->position().x() * Twips::PerPixel));
-        DragY = int(SettingText::roundHalfEven(event->position().y() * Twips::PerPixel));
-    }
+    Twips::dragPress(event, DragX, DragY);
 }
 
 void frmClock::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() != Qt::LeftButton)
-        return;
-    const double dx = (event->position().x() * Twips::PerPixel - DragX) / Twips::PerPixel;
-    const double dy = (event->position().y() * Twips::PerPixel - DragY) / Twips::PerPixel;
-    move(x() + int(SettingText::roundHalfEven(dx)), y() + int(SettingText::roundHalfEven(dy)));
+    Twips::dragMove(this, event, DragX, DragY);
+}
+
+void frmClock::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space)
+        m_app.mainWindow().engine().snoozeFromKey();
+    else if (event->key() == Qt::Key_Escape)
+        m_app.mainWindow().engine().escape();
 }
 
 void frmClock::mouseReleaseEvent(QMouseEvent *event)

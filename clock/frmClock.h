@@ -45,7 +45,7 @@ public:
     QTimer Timer2;
     MTimer MTimer1;
 
-    int DragX = 0, DragY = 0; // twips
+    int DragX = 0, DragY = 0;        // twips
     int ClockLeft = 0, ClockTop = 0; // twips
     bool TopMost = false;
     QString TimeFontName, TimeFontSize, TimeFontColor;
@@ -59,6 +59,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

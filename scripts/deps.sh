@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
     pulseaudio
 )
 TEST_PACKAGES=(
-    xvfb xauth pulseaudio-utils faketime trayer xdotool x11-utils python3
+    xvfb xauth pulseaudio-utils faketime trayer xdotool x11-utils python3 bc
 )
 
 want=("${BUILD_PACKAGES[@]}")

@@ -85,16 +85,20 @@ start_program() {
     E2E_PIDS+=($PROGRAM_PID)
 }
 
-# Prints "WIDTHxHEIGHT+X+Y" of every mapped top-level window of the program.
-program_windows() {
+# Prints "WIDTHxHEIGHT+X+Y ID" of every mapped top-level window of the program.
+program_windows_with_ids() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-        xwininfo -id "$id" | awk '
+        xwininfo -id "$id" | awk -v id="$id" '
             /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-            /Width:/ {w=$NF} /Height:/ {h=$NF}
-            END {printf "%sx%s+%s+%s\n", w, h, x, y}'
+            /Width:/ {w=$NF} /Height:/ {h=$NF} /Map State:/ {m=$NF}
+            END {if (m == "IsViewable") printf "%sx%s+%s+%s %s\n", w, h, x, y, id}'
     done
 }
+# Prints "WIDTHxHEIGHT+X+Y" of every mapped top-level window of the program.
+program_windows() { program_windows_with_ids | cut -d' ' -f1; }
+# The id of the program's window with that geometry.
+window_id() { program_windows_with_ids | awk -v g="$1" '$1 == g {print $2; exit}'; }
 
 has_window() { program_windows | grep -qx "$1"; }
 lacks_window() { ! has_window "$1"; }

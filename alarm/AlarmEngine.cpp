@@ -1,0 +1,169 @@
+#include "AlarmEngine.h"
+
+#include "app/MTimer.h"
+#include "app/TimeSource.h"
+#include "app/TimeText.h"
+#include "audio/MusicModule.h"
+
+#include "platform/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
+                         QObject *parent)
+    : QObject(parent), m_time(time), m_soundPath(alarmSoundPath), m_parts(std::move(parts))
+{
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(750);
+    connect(&Timer1, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
+    STimer1.setObjectName(QStringLiteral("STimer1"));
+    STimer1.setInterval(2);
+    connect(&STimer1, &STimer::Tick, this, &AlarmEngine::STimer1_Timer);
+}
+
+void AlarmEngine::setArmed(bool on)
+{
+    if (on == Timer1.isActive())
+        return;
+    m_lastExamined = QDateTime();
+    if (on)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+// A tick can come late: the program was busy, or the machine was suspended. So instead of
+// looking at the current second only, look at every second since the last one looked at; the
+// alarm second is never skipped and never rung twice.
+void AlarmEngine::Timer1_Timer()
+{
+    QDateTime now = m_time.now();
+    now = now.addMSecs(-now.time().msec());
+    QDateTime from = now; // the first tick after arming, or the clock was set back
+    if (m_lastExamined.isValid() && now == m_lastExamined)
+        return;
+    if (m_lastExamined.isValid() && now > m_lastExamined)
+        from = m_lastExamined.addSecs(1);
+    m_lastExamined = now;
+
+    const qint64 gap = from.secsTo(now) + 1;
+    // A day holds every time text once; a longer gap has nothing more to show.
+    if (gap > 86400)
+        from = now.addSecs(-86399);
+    for (QDateTime second = from; second <= now; second = second.addSecs(1)) {
+        const QString text = TimeText::timeOfDay(second.time());
+        if (text != AlarmTimeText)
+            continue;
+        if (gap > MaxLateSeconds) {
+            emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
+                                       "asleep or too busy at that time (%2).")
+                            .arg(AlarmTimeText, QLocale().toString(second, QLocale::ShortFormat)),
+                        true);
+        } else {
+            ring(text);
+        }
+        return;
+    }
+}
+
+void AlarmEngine::ring(const QString &timeText)
+{
+    StartAlarmSound();
+    emit rang(timeText);
+    if (!m_parts.soundOutput())
+        emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
+                                   "alarm cannot be heard.")
+                        .arg(timeText),
+                    true);
+}
+
+void AlarmEngine::STimer1_Timer()
+{
+    // Space snoozes without switching the replay check off. A snooze that caught the sound
+    // between two repetitions would otherwise be undone by the next check.
+    if (m_parts.snoozeTimer().Enabled())
+        return;
+    if (m_parts.player().EndOfSong())
+        StartAlarmSound();
+}
+
+void AlarmEngine::MTimer1_Timer()
+{
+    m_parts.player().ResumePlay();
+    STimer1.setEnabled(true);
+    m_parts.snoozeTimer().setEnabled(false);
+}
+
+void AlarmEngine::StartAlarmSound()
+{
+    if (m_soundPath.isEmpty())
+        m_soundPath = DefaultSound;
+    MusicModule &player = m_parts.player();
+    player.CloseAudio();
+    player.FileName = m_soundPath;
+    player.Play();
+    emit soundFileChanged(m_soundPath);
+    if (player.IsPlaying() || m_soundPath == DefaultSound) {
+        m_reportedSound.clear();
+        return;
+    }
+
+    // The chosen sound cannot be played: an alarm must never be silent, so ring with our own
+    // sound. The user's choice stays as it is.
+    const bool exists = QFileInfo::exists(m_soundPath) ||
+                        QFileInfo::exists(QDir(platform::dataFolder()).filePath(m_soundPath));
+    const QString why = exists ? QStringLiteral("it is not a sound file that can be played")
+                               : QStringLiteral("the file cannot be found");
+    player.CloseAudio();
+    player.FileName = DefaultSound;
+    player.Play();
+    if (m_reportedSound == m_soundPath)
+        return; // told once already; every replay needs no new box
+    m_reportedSound = m_soundPath;
+    emit notice(QStringLiteral("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
+                               "alarm sound is playing instead.")
+                    .arg(m_soundPath, why),
+                false);
+    if (!player.IsPlaying())
+        emit notice(QStringLiteral("Rousewick's own alarm sound cannot be played either: the "
+                                   "alarm is silent. Check the installation."),
+                    true);
+}
+
+void AlarmEngine::snoozeFromMenu()
+{
+    m_parts.player().Pause();
+    m_parts.snoozeTimer().setEnabled(true);
+    STimer1.setEnabled(false);
+}
+
+void AlarmEngine::snoozeFromKey()
+{
+    m_parts.player().Pause();
+    m_parts.snoozeTimer().setEnabled(true);
+}
+
+void AlarmEngine::shutOff()
+{
+    m_parts.player().CloseAudio();
+    STimer1.setEnabled(false);
+}
+
+void AlarmEngine::escape()
+{
+    m_parts.player().CloseAudio();
+}
+
+void AlarmEngine::settingsAccepted()
+{
+    STimer1.setEnabled(true);
+}
+
+void AlarmEngine::clockUnloaded()
+{
+    m_parts.player().CloseAudio();
+    m_parts.snoozeTimer().setEnabled(false);
+    STimer1.setEnabled(false);
+}

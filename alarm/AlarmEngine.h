@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/STimer.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class MTimer;
+class MusicModule;
+class TimeSource;
+
+// Rings the alarm: decides when, starts the sound, starts it again each time it ends, pauses it
+// for a snooze and silences it. Its state is the trigger (Timer1), the replay check (STimer1),
+// the clock window's snooze timer and the player.
+class AlarmEngine : public QObject
+{
+    Q_OBJECT
+public:
+    // Where the engine reaches what it does not own. All are looked up when needed, so the
+    // clock window may come into being after the engine.
+    struct Parts {
+        std::function<MusicModule &()> player;
+        std::function<MTimer &()> snoozeTimer;
+        std::function<bool()> soundOutput; // whether a sound device can be heard
+    };
+    AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
+                QObject *parent = nullptr);
+
+    // The name played when no sound was chosen, looked up in the program's data folder.
+    static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
+    // Gaps between trigger ticks up to this long still ring, late; longer ones give a notice.
+    static constexpr qint64 MaxLateSeconds = 15 * 60;
+
+    QString AlarmTimeText;
+    QTimer Timer1;  // the trigger, 750 ms; on = armed
+    STimer STimer1; // the replay check, 2 s
+
+    bool armed() const { return Timer1.isActive(); }
+    void setArmed(bool on);
+
+    void Timer1_Timer();
+    void STimer1_Timer();
+    void MTimer1_Timer();
+    void StartAlarmSound();
+
+    // The alarm commands of the clock window.
+    void snoozeFromMenu();
+    void snoozeFromKey();
+    void shutOff();
+    void escape();
+    // "Accept Settings": a sound at its end restarts from now on.
+    void settingsAccepted();
+    void clockUnloaded();
+
+signals:
+    // The alarm second came: the sound was started (tests and the windows watch this).
+    void rang(const QString &timeText);
+    // The sound shown in the set-up window changed.
+    void soundFileChanged(const QString &path);
+    // Something the user must be told, with the clock brought forward when `urgent`.
+    void notice(const QString &text, bool urgent);
+
+private:
+    void ring(const QString &timeText);
+
+    const TimeSource &m_time;
+    QString &m_soundPath;
+    Parts m_parts;
+    QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
+    QString m_reportedSound;  // the unplayable sound the user was last told about
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+// Listens to the sink's monitor and notes when sound first arrives after arm().
+class SinkListener
+{
+public:
+    explicit SinkListener(const char *monitor)
+    {
+        pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 1};
+        pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1),
+                            uint32_t(44100 / 1000 * 5 * sizeof(float))}; // 5 ms fragments
+        int error = 0;
+        m_stream = pa_simple_new(nullptr, "rousewick-bench", PA_STREAM_RECORD, monitor, "listen",
+                                 &spec, nullptr, &attr, &error);
+        if (m_stream)
+            m_thread = std::thread([this] { run(); });
+    }
+    ~SinkListener()
+    {
+        m_quit = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_stream)
+            pa_simple_free(m_stream);
+    }
+    bool ok() const { return m_stream != nullptr; }
+    void arm()
+    {
+        m_heard = Clock::time_point();
+        m_armed = true;
+    }
+    // The time the first loud sample was played, or nothing yet.
+    Clock::time_point heard() const { return m_heard.load(); }
+
+private:
+    void run()
+    {
+        std::vector<float> block(220); // 5 ms
+        while (!m_quit) {
+            int error = 0;
+            if (pa_simple_read(m_stream, block.data(), block.size() * sizeof(float), &error) < 0)
+                return;
+            const auto now = Clock::now();
+            if (!m_armed)
+                continue;
+            for (size_t i = 0; i < block.size(); ++i) {
+                if (std::fabs(block[i]) > 0.01f) {
+                    // The sample was played (block.size() - i) samples before this read ended.
+                    const auto back =
+                        std::chrono::microseconds((block.size() - i) * 1000000 / 44100);
+                    m_heard = now - back;
+                    m_armed = false;
+                    break;
+                }
+            }
+        }
+    }
+    pa_simple *m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false}, m_armed{false};
+    std::atomic<Clock::time_point> m_heard{};
+};

@@ -1,0 +1,90 @@
+#!/bin/bash
+# The whole alarm, for real: the program under Xvfb with a PulseAudio null sink, its wall clock
+# started by faketime 40 s before 7:00:00 AM. The alarm is set through the set-up window; the
+# recorded monitor must carry the alarm sound from the alarm second on, Space must pause it,
+# the end of a one-minute snooze must bring it back, and Esc must silence it.
+# Usage: alarm.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+program=$1
+lead=40
+
+start_xvfb
+start_pulse
+start_recording "$E2E_TMP/rec.raw"
+recording_started=$(date +%s.%N)
+sleep 0.3
+
+unset LC_ALL LC_TIME
+export FAKETIME_DONT_FAKE_MONOTONIC=1
+program_started=$(date +%s.%N)
+# United States time texts ("7:00:00 AM"); Qt has its own locale data, so this needs no
+# generated system locale.
+# libfaketime is preloaded directly (not through the faketime wrapper, which forks) so the
+# program keeps the process id the window checks look for.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
+start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
+    FAKETIME="@2026-12-14 06:59:$((60 - lead))" "$program"
+
+wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
+clock=$(window_id "242x139+0+0")
+
+# Right-click the clock, pick "Settings" (the second entry) from its menu.
+xdotool mousemove --sync 120 70 click 3
+sleep 0.5
+xdotool key Down Down Return
+wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "the set-up window did not open"
+setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
+xdotool windowfocus --sync "$setup" 2>/dev/null || true
+
+click_in_setup() { xdotool mousemove --window "$setup" --sync "$1" "$2" click 1; sleep 0.2; }
+# txtSleep: 1 minute, then "Set Sleep Timer".
+click_in_setup 152 149
+xdotool key ctrl+a type "1"
+click_in_setup 328 274
+# Combo1: type the alarm time, then "Set Alarm" and "Accept Settings".
+click_in_setup 120 189
+xdotool key ctrl+a type "7:00:00 AM"
+click_in_setup 328 210
+click_in_setup 328 306
+wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Alarm Setup$'" \
+    || fail "the set-up window did not close"
+
+hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
+grep -qF '"AlarmTime"="7:00:00 AM"' "$hive" || fail "the alarm time was not saved: $(grep Alarm "$hive")"
+grep -qF '"SleepTimer"="1"' "$hive" || fail "the sleep interval was not saved"
+
+# Wait for the alarm, let it ring 4 s, snooze with Space.
+alarm_at=$(echo "$program_started + $lead" | bc)
+now=$(date +%s.%N)
+[ "$(echo "$now < $alarm_at - 2" | bc)" = 1 ] || fail "setting the alarm took too long"
+sleep "$(echo "$alarm_at - $now + 4" | bc)"
+xdotool windowfocus --sync "$clock" 2>/dev/null || true
+xdotool mousemove --sync 120 70 key space
+snoozed_at=$(date +%s.%N)
+# The snooze lasts one minute of wall-clock time; let the sound come back, then Esc.
+sleep 66
+xdotool windowfocus --sync "$clock" 2>/dev/null || true
+xdotool mousemove --sync 120 70 key Escape
+sleep 4
+kill -0 "$PROGRAM_PID" || fail "the program ended"
+
+kill "${E2E_PIDS[2]}"; sleep 0.3   # the recorder
+runs=$("$(dirname "$0")/analyse.py" --bridge 2.2 "$E2E_TMP/rec.raw")
+echo "$runs"
+read -r -a kinds <<<"$(awk '{printf "%s ", $1}' <<<"$runs")"
+read -r -a lengths <<<"$(awk '{printf "%s ", $2}' <<<"$runs")"
+[ "${kinds[*]}" = "lead loud quiet loud quiet" ] || fail "expected silence, alarm, snooze, alarm, silence; got ${kinds[*]}"
+
+expected_lead=$(echo "$alarm_at - $recording_started" | bc)
+late=$(echo "${lengths[0]} - $expected_lead" | bc)
+echo "alarm second at ${expected_lead} s into the recording; sound began ${late} s after it"
+[ "$(echo "$late > -0.3 && $late < 1.0" | bc)" = 1 ] || fail "the alarm sounded ${late} s off its second"
+expected_ring=$(echo "$snoozed_at - $alarm_at" | bc)
+# Space may fall between two repetitions, so the sound can have stopped before it, and after
+# the snooze the replay check brings it back within its 2 s.
+[ "$(echo "${lengths[1]} > 2 && ${lengths[1]} < $expected_ring + 0.5" | bc)" = 1 ] \
+    || fail "it rang ${lengths[1]} s before the snooze, expected up to $expected_ring"
+[ "$(echo "${lengths[2]} > 59 && ${lengths[2]} < 64.5" | bc)" = 1 ] \
+    || fail "the snooze lasted ${lengths[2]} s, expected 60"
+[ "$(echo "${lengths[4]} > 3" | bc)" = 1 ] || fail "Esc did not silence it"
+echo "PASS: rang ${late} s after the alarm second, snoozed ${lengths[2]} s, silenced by Esc"

@@ -1,0 +1,590 @@
+// The alarm set-up window and the alarm engine, with the fake clock and a stand-in player.
+#include "FakeMci.h"
+#include "FakeTime.h"
+
+#include "alarm/frmMain.h"
+#include "app/MessageBox.h"
+#include "app/RousewickApp.h"
+#include "app/SettingsCatalogue.h"
+#include "app/TimeText.h"
+#include "app/frmSplash.h"
+#include "clock/frmClock.h"
+#include "platform/Autostart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using platform::HKEY_LOCAL_MACHINE;
+
+namespace
+{
+
+const QDate Today(2026, 12, 14);
+
+// One program with seeded settings (plus `stored`), loaded as at a start.
+struct Program {
+    QTemporaryDir dir;
+    FakeTime time{QDateTime(Today, QTime(6, 0, 0))};
+    FakeMci mci;
+    bool soundDevice = true;
+    QList<MessageBox::Request> boxes;
+    std::unique_ptr<RousewickApp> app;
+
+    explicit Program(const QList<std::pair<const char *, QString>> &stored = {})
+    {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        MessageBox::setHandler([this](const MessageBox::Request &r) { boxes << r; });
+        RousewickApp::Options options;
+        options.hivePath = dir.filePath(QStringLiteral("rousewick/registry.reg"));
+        options.time = &time;
+        options.playerSend = mci.sender();
+        options.soundOutput = [this] { return soundDevice; };
+        app = std::make_unique<RousewickApp>(options);
+        app->setQuitHandler([] {});
+        frmSplash::seedSettings(app->settings());
+        write("AlarmSound", QString()); // the default sound, unless a test stores another
+        for (const auto &[name, value] : stored)
+            write(name, value);
+        app->mainWindow();
+        mci.clear();
+    }
+    ~Program() { MessageBox::setHandler({}); }
+
+    frmMain &main() { return app->mainWindow(); }
+    AlarmEngine &engine() { return main().engine(); }
+    frmClock &clock() { return app->clock(); }
+    QString read(const char *name)
+    {
+        return app->settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                            QLatin1String(name));
+    }
+    void write(const char *name, const QString &value)
+    {
+        app->settings().WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                      QLatin1String(name), value);
+    }
+    void setAlarm(const QString &text)
+    {
+        main().Combo1->setEditText(text);
+        QTest::mouseClick(main().cmdSet, Qt::LeftButton);
+    }
+    // The trigger's tick at that moment, if the trigger is on.
+    void tickAt(QTime t, QDate d = Today)
+    {
+        time.set(QDateTime(d, t));
+        if (engine().armed())
+            engine().Timer1_Timer();
+    }
+    int day = 0;
+    int opens() const { return int(mci.commands.filter(QStringLiteral("open ")).size()); }
+    QStringList notices() const
+    {
+        QStringList out;
+        for (const auto &b : boxes)
+            out << b.text;
+        return out;
+    }
+    // Runs one named step of a scenario.
+    void act(const QString &step)
+    {
+        if (step == QLatin1String("ring")) {
+            // The next day's 7:00 AM, the trigger ticking up to it.
+            if (!engine().armed())
+                setAlarm(QStringLiteral("7:00:00 AM"));
+            const QDate d = Today.addDays(day++);
+            tickAt(QTime(6, 59, 59), d);
+            tickAt(QTime(7, 0, 0), d);
+        } else if (step == QLatin1String("accept")) {
+            QTest::mouseClick(main().cmdDone, Qt::LeftButton);
+        } else if (step == QLatin1String("snooze")) {
+            clock().mnuSnooze->trigger();
+        } else if (step == QLatin1String("space")) {
+            QTest::keyClick(&clock(), Qt::Key_Space);
+        } else if (step == QLatin1String("esc")) {
+            QTest::keyClick(&clock(), Qt::Key_Escape);
+        } else if (step == QLatin1String("shutoff")) {
+            clock().mnuAlarmOff->trigger();
+        } else if (step == QLatin1String("snoozeEnds")) {
+            time.advanceMs(qint64(clock().MTimer1.Interval()) * 60000);
+            clock().MTimer1.checkDue();
+        } else if (step == QLatin1String("end")) {
+            mci.reachEnd();
+        } else if (step == QLatin1String("replayTick")) {
+            engine().STimer1_Timer();
+        } else if (step == QLatin1String("unload")) {
+            clock().Form_Unload();
+        } else if (step == QLatin1String("set")) {
+            setAlarm(QStringLiteral("7:00:00 AM"));
+        } else if (step == QLatin1String("setEmpty")) {
+            setAlarm(QString());
+        } else if (step == QLatin1String("disable") || step == QLatin1String("enable")) {
+            QTest::mouseClick(main().Check2, Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+};
+
+} // namespace
+
+class tst_alarm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void loadShowsTheStoredAlarmButDoesNotArm()
+    {
+        Program p(
+            {{"AlarmTime", QStringLiteral("7:00:00 AM")}, {"SleepTimer", QStringLiteral("15")}});
+        QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("7:00:00 AM"));
+        QCOMPARE(p.main().Combo1->currentText(), QStringLiteral("7:00:00 AM"));
+        QCOMPARE(p.main().txtSleep->text(), QStringLiteral("15"));
+        QCOMPARE(p.clock().MTimer1.Interval(), 15);
+        QVERIFY(!p.main().Check1->isChecked());
+        QVERIFY(!p.main().Check2->isChecked());
+        QVERIFY(!p.engine().armed());
+        QVERIFY(p.clock().isVisible());
+        QVERIFY(!p.main().isVisible());
+        p.tickAt(QTime(7, 0, 0));
+        QCOMPARE(p.opens(), 0);
+    }
+
+    void usHourListIsTheClassicOne()
+    {
+        Program p;
+        QStringList items;
+        for (int i = 0; i < p.main().Combo1->count(); ++i)
+            items << p.main().Combo1->itemText(i);
+        QStringList expected;
+        for (int h = 0; h < 24; ++h)
+            expected << QStringLiteral("%1:00:00 %2")
+                            .arg(h % 12 == 0 ? 12 : h % 12)
+                            .arg(h < 12 ? "AM" : "PM");
+        QCOMPARE(items, expected);
+    }
+
+    void arming_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("start") << "" << false << "None" << true;
+        QTest::newRow("set") << "set" << true << "7:00:00 AM" << true;
+        QTest::newRow("set twice") << "set set" << true << "7:00:00 AM" << true;
+        QTest::newRow("disable") << "set disable" << false << "Disabled" << false;
+        QTest::newRow("disable, enable") << "set disable enable" << true << "7:00:00 AM" << true;
+        QTest::newRow("enable re-arms without Set") << "disable enable" << true << "None" << true;
+        QTest::newRow("enable with empty text") << "setEmpty disable enable" << false << "" << true;
+    }
+    void arming()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, armed);
+        QFETCH(QString, shown);
+        QFETCH(bool, usable);
+        Program p;
+        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            p.act(step);
+        QCOMPARE(p.engine().armed(), armed);
+        QCOMPARE(p.main().lblAlarm->text(), shown);
+        QCOMPARE(p.main().cmdSet->isEnabled(), usable);
+        QCOMPARE(p.main().Combo1->isEnabled(), usable);
+    }
+
+    void soundStates_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<bool>("replay");
+        QTest::addColumn<bool>("snooze");
+        const QStringList start = {"close all", "close song", "open \"Alarm.wav\" alias song",
+                                   "play song", "status song mode"};
+        QTest::newRow("trigger, replay off: rings once")
+            << ""
+            << "ring"
+            << QStringList{"close all", "close song", "open \"Alarm.wav\" alias song", "play song",
+                           "status song mode"}
+            << QByteArray("playing") << false << false;
+        QTest::newRow("trigger after accept: ringing")
+            << "accept"
+            << "ring" << start << QByteArray("playing") << true << false;
+        QTest::newRow("replay tick at the end restarts")
+            << "accept ring end"
+            << "replayTick"
+            << QStringList{"set song time format milliseconds", "status song position",
+                           "status song length"} +
+                   start
+            << QByteArray("playing") << true << false;
+        QTest::newRow("replay tick mid-sound")
+            << "accept ring"
+            << "replayTick"
+            << QStringList{"set song time format milliseconds", "status song position",
+                           "status song length"}
+            << QByteArray("playing") << true << false;
+        QTest::newRow("snooze from the menu")
+            << "accept ring"
+            << "snooze" << QStringList{"pause song"} << QByteArray("paused") << false << true;
+        QTest::newRow("space keeps the replay check")
+            << "accept ring"
+            << "space" << QStringList{"pause song"} << QByteArray("paused") << true << true;
+        QTest::newRow("space between repetitions: the replay check waits")
+            << "accept ring end space"
+            << "replayTick" << QStringList{} << QByteArray("stopped") << true << true;
+        QTest::newRow("snooze ends")
+            << "accept ring snooze"
+            << "snoozeEnds" << QStringList{"resume song"} << QByteArray("playing") << true << false;
+        QTest::newRow("shut off") << "accept ring"
+                                  << "shutoff" << QStringList{"close all"} << QByteArray() << false
+                                  << false;
+        QTest::newRow("esc keeps both timers")
+            << "accept ring space"
+            << "esc" << QStringList{"close all"} << QByteArray() << true << true;
+        QTest::newRow("shut off during a snooze leaves it running")
+            << "accept ring snooze"
+            << "shutoff" << QStringList{"close all"} << QByteArray() << false << true;
+        QTest::newRow("snooze end on a closed player")
+            << "accept ring snooze shutoff"
+            << "snoozeEnds" << QStringList{"resume song"} << QByteArray() << true << false;
+        QTest::newRow("snooze while silent")
+            << ""
+            << "space" << QStringList{"pause song"} << QByteArray() << false << true;
+        QTest::newRow("trigger while snoozed restarts")
+            << "accept ring space"
+            << "ring" << start << QByteArray("playing") << true << true;
+        QTest::newRow("disable while ringing does not silence")
+            << "accept ring"
+            << "disable" << QStringList{} << QByteArray("playing") << true << false;
+        QTest::newRow("clock unloads")
+            << "accept ring space"
+            << "unload" << QStringList{"close all"} << QByteArray() << false << false;
+    }
+    void soundStates()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, event);
+        QFETCH(QStringList, sent);
+        QFETCH(QByteArray, mode);
+        QFETCH(bool, replay);
+        QFETCH(bool, snooze);
+        Program p;
+        for (const QString &step : before.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            p.act(step);
+        p.mci.clear();
+        p.act(event);
+        QCOMPARE(p.mci.commands, sent);
+        QCOMPARE(p.mci.open ? p.mci.mode : QByteArray(), mode);
+        QCOMPARE(p.engine().STimer1.Enabled(), replay);
+        QCOMPARE(p.clock().MTimer1.Enabled(), snooze);
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
+    }
+
+    void trigger_data()
+    {
+        QTest::addColumn<QList<QTime>>("ticks");
+        QTest::addColumn<int>("rings");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("750 ms ticks see the alarm second twice")
+            << QList<QTime>{QTime(6, 59, 59, 500), QTime(7, 0, 0, 250), QTime(7, 0, 0, 999),
+                            QTime(7, 0, 1, 750)}
+            << 1 << 0;
+        QTest::newRow("a 5 s gap across the alarm second")
+            << QList<QTime>{QTime(6, 59, 58), QTime(7, 0, 3), QTime(7, 0, 3, 750)} << 1 << 0;
+        QTest::newRow("a 15 min gap still rings, late")
+            << QList<QTime>{QTime(6, 50, 0), QTime(7, 5, 0)} << 1 << 0;
+        QTest::newRow("a 20 min gap gives the notice")
+            << QList<QTime>{QTime(6, 50, 0), QTime(7, 10, 0)} << 0 << 1;
+        QTest::newRow("no tick near the alarm")
+            << QList<QTime>{QTime(6, 0, 0), QTime(6, 10, 0)} << 0 << 0;
+    }
+    void trigger()
+    {
+        QFETCH(QList<QTime>, ticks);
+        QFETCH(int, rings);
+        QFETCH(int, notices);
+        Program p;
+        p.time.set(QDateTime(Today, QTime(5, 0, 0)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        QSignalSpy rang(&p.engine(), &AlarmEngine::rang);
+        for (const QTime &t : ticks)
+            p.tickAt(t);
+        QCOMPARE(rang.size(), rings);
+        QCOMPARE(p.opens(), rings);
+        QCOMPARE(p.boxes.size(), notices);
+        if (notices)
+            QVERIFY(p.boxes.first().text.contains(
+                QStringLiteral("missed the alarm set for 7:00:00 AM")));
+        QVERIFY(p.engine().armed()); // ringing never disarms: it rings again tomorrow
+    }
+
+    void textsThatAreNotTimesNeverRing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("None") << "None";
+        QTest::newRow("Disabled") << "Disabled";
+        QTest::newRow("empty") << "";
+    }
+    void textsThatAreNotTimesNeverRing()
+    {
+        QFETCH(QString, text);
+        Program p;
+        p.setAlarm(text);
+        p.engine().setArmed(true);
+        for (int minute = 0; minute <= 24 * 60; minute += 10)
+            p.tickAt(QTime(0, 0).addSecs(minute * 60), Today.addDays(minute / (24 * 60)));
+        QCOMPARE(p.opens(), 0);
+        QVERIFY(p.boxes.isEmpty());
+    }
+
+    void pickedHourRingsInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("British 24-hour") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void pickedHourRingsInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        Program p;
+        p.main().Combo1->setCurrentIndex(7);
+        QCOMPARE(p.main().Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0, 0)));
+        QTest::mouseClick(p.main().cmdSet, Qt::LeftButton);
+        p.tickAt(QTime(6, 59, 59, 600));
+        p.tickAt(QTime(7, 0, 0, 350));
+        QCOMPARE(p.opens(), 1);
+        // The clock shows the same text at that second.
+        p.clock().Timer2_Timer();
+        QCOMPARE(p.clock().lblTime->text(), p.main().Combo1->currentText());
+    }
+
+    void unplayableSoundRingsWithTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the seeded None") << "None";
+        QTest::newRow("a missing file") << "/nowhere/wake.mp3";
+    }
+    void unplayableSoundRingsWithTheDefault()
+    {
+        QFETCH(QString, stored);
+        Program p({{"AlarmSound", stored}});
+        p.act(QStringLiteral("ring"));
+        QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.mci.mode, QByteArray("playing"));
+        QCOMPARE(p.app->AlarmSoundPath, stored); // the user's choice is kept
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY(p.boxes.first().text.contains(stored));
+        QVERIFY(
+            p.boxes.first().text.contains(QStringLiteral("own alarm sound is playing instead")));
+    }
+
+    void anEmptySoundBecomesTheDefaultAndIsSaved()
+    {
+        Program p({{"AlarmSound", QString()}});
+        p.act(QStringLiteral("ring"));
+        QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.app->AlarmSoundPath, QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.main().lblSoundFile->text(), QStringLiteral("Alarm.wav"));
+        QVERIFY(p.boxes.isEmpty());
+        p.act(QStringLiteral("accept"));
+        QCOMPARE(p.read("AlarmSound"), QStringLiteral("Alarm.wav"));
+    }
+
+    void withoutASoundDeviceTheAlarmShowsItself()
+    {
+        Program p;
+        p.soundDevice = false;
+        p.clock().hide();
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY(p.boxes.first().text.contains(QStringLiteral("cannot be heard")));
+        p.tickAt(QTime(7, 0, 0));
+        QCOMPARE(p.boxes.size(), 2);
+        QVERIFY(p.boxes.last().text.contains(QStringLiteral("it is 7:00:00 AM")));
+        QVERIFY(p.clock().isVisible());
+    }
+
+    void sleepTimer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("15") << "15" << 15 << false;
+        QTest::newRow("32767") << "32767" << 32767 << false;
+        QTest::newRow("blanks around") << " 20 " << 20 << false;
+        QTest::newRow("zero") << "0" << 10 << true;
+        QTest::newRow("negative") << "-5" << 10 << true;
+        QTest::newRow("fraction") << "2.5" << 10 << true;
+        QTest::newRow("letters") << "ten" << 10 << true;
+        QTest::newRow("empty") << "" << 10 << true;
+        QTest::newRow("too large") << "40000" << 10 << true;
+    }
+    void sleepTimer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, minutes);
+        QFETCH(bool, told);
+        Program p;
+        p.main().txtSleep->setText(typed);
+        QTest::mouseClick(p.main().cmdSleep, Qt::LeftButton);
+        QCOMPARE(int(p.main().SleepMinutes), minutes);
+        QCOMPARE(int(p.clock().MTimer1.Interval()), minutes);
+        QCOMPARE(p.boxes.size(), told ? 1 : 0);
+        QCOMPARE(p.read("SleepTimer"), QStringLiteral("10")); // nothing saved
+    }
+
+    void storedSleepTimerThatDoesNotConvertLoadsAsTen_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("too large") << "99999";
+    }
+    void storedSleepTimerThatDoesNotConvertLoadsAsTen()
+    {
+        QFETCH(QString, stored);
+        Program p({{"SleepTimer", stored}});
+        QCOMPARE(int(p.main().SleepMinutes), 10);
+        QCOMPARE(int(p.clock().MTimer1.Interval()), 10);
+    }
+
+    void snoozeEndsAfterItsWallClockMinutes()
+    {
+        Program p({{"SleepTimer", QStringLiteral("5")}});
+        p.act(QStringLiteral("accept"));
+        p.act(QStringLiteral("ring"));
+        p.act(QStringLiteral("space"));
+        p.mci.clear();
+        // The machine sleeps through most of the snooze: only the wall clock moves.
+        p.time.advanceMs(4 * 60000 + 59000);
+        p.clock().MTimer1.checkDue();
+        QVERIFY(p.mci.commands.isEmpty());
+        p.time.advanceMs(1000);
+        p.clock().MTimer1.checkDue();
+        QCOMPARE(p.mci.commands, QStringList{QStringLiteral("resume song")});
+        QVERIFY(!p.clock().MTimer1.Enabled());
+    }
+
+    void acceptWritesTheSevenValues()
+    {
+        Program p;
+        p.main().move(100, 50);
+        p.setAlarm(QStringLiteral("6:30:00 AM"));
+        p.main().txtSleep->setText(QStringLiteral("7"));
+        QTest::mouseClick(p.main().cmdSleep, Qt::LeftButton);
+        p.main().setFileChooser(
+            [](QWidget *, const QString &title, const QString &filter, const QString &) {
+                [&] {
+                    QCOMPARE(title, QStringLiteral("Select Audio File for AlarmSound"));
+                    QVERIFY(filter.contains(QStringLiteral("*.wav")) &&
+                            filter.contains(QStringLiteral("*.mp3")));
+                }();
+                return QStringLiteral("/home/me/My Sounds/rooster.mp3");
+            });
+        QTest::mouseClick(p.main().cmdSelect, Qt::LeftButton);
+        QCOMPARE(p.main().lblSoundFile->text(), QStringLiteral("rooster.mp3"));
+        QStringList written;
+        p.app->hive().setChangeListener(
+            [&](uint32_t, const QString &, const QString &name) { written << name; });
+        p.act(QStringLiteral("accept"));
+        QCOMPARE(written, (QStringList{"Left", "Top", "TopMost", "Startup", "AlarmSound",
+                                       "AlarmTime", "SleepTimer"}));
+        QCOMPARE(p.read("Left"), QString::number(p.main().x() * 15));
+        QCOMPARE(p.read("AlarmSound"), QStringLiteral("/home/me/My Sounds/rooster.mp3"));
+        QCOMPARE(p.read("AlarmTime"), QStringLiteral("6:30:00 AM"));
+        QCOMPARE(p.read("SleepTimer"), QStringLiteral("7"));
+        QVERIFY(!p.main().isVisible());
+        QVERIFY(p.clock().isVisible());
+        QVERIFY(p.engine().STimer1.Enabled());
+    }
+
+    void disabledIsSavedAsTheAlarmTime()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("6:30:00 AM"));
+        p.act(QStringLiteral("disable"));
+        p.act(QStringLiteral("accept"));
+        QCOMPARE(p.read("AlarmTime"), QStringLiteral("Disabled"));
+    }
+
+    void cancellingTheFirstSoundDialogLeavesNoSound()
+    {
+        Program p;
+        p.main().setFileChooser(
+            [](QWidget *, const QString &, const QString &, const QString &current) {
+                return current; // cancelled
+            });
+        QTest::mouseClick(p.main().cmdSelect, Qt::LeftButton);
+        QCOMPARE(p.app->AlarmSoundPath, QString());
+        QCOMPARE(p.main().lblSoundFile->text(), QString());
+        p.act(QStringLiteral("accept"));
+        QCOMPARE(p.read("AlarmSound"), QString());
+    }
+
+    void startupBoxWritesTheRunValueAndTheAutostartEntry()
+    {
+        Program p;
+        const QString entry = platform::Autostart::entryPath();
+        QVERIFY(entry.startsWith(p.dir.path()));
+        QTest::mouseClick(p.main().Check1, Qt::LeftButton);
+        const auto run = [&] {
+            return p.app->settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::RunKey,
+                                                  QStringLiteral("Rousewick"));
+        };
+        QCOMPARE(run(), QCoreApplication::applicationFilePath());
+        QVERIFY(p.app->settings().RegKeyExists(HKEY_LOCAL_MACHINE, Catalogue::RunNameKey));
+        QCOMPARE(p.read("Startup"), QStringLiteral("True"));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(
+            text.contains(QStringLiteral("Exec=") +
+                          platform::Autostart::execLine(QCoreApplication::applicationFilePath())));
+        QVERIFY(text.contains(QStringLiteral("Hidden=false")));
+
+        QTest::mouseClick(p.main().Check1, Qt::LeftButton);
+        QCOMPARE(run(), QStringLiteral("<NonRun>"));
+        QCOMPARE(p.read("Startup"), QStringLiteral("False"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.contains(QStringLiteral("Hidden=true")));
+    }
+
+    void execLineQuoting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/bin/rousewick"
+                               << "\"/usr/bin/rousewick\"";
+        QTest::newRow("space") << "/opt/my apps/rousewick"
+                               << "\"/opt/my apps/rousewick\"";
+        QTest::newRow("dollar and quote") << "/a$b\"c/rousewick"
+                                          << "\"/a\\\\$b\\\\\"c/rousewick\"";
+    }
+    void execLineQuoting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QCOMPARE(platform::Autostart::execLine(path), exec);
+    }
+};
+
+QTEST_MAIN(tst_alarm)
+#include "tst_alarm.moc"
