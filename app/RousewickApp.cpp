@@ -1,5 +1,6 @@
 #include "RousewickApp.h"
 
+#include "about/frmAbout.h"
 #include "alarm/frmMain.h"
 #include "app/MessageBox.h"
 #include "app/SettingsCatalogue.h"
@@ -7,6 +8,7 @@
 #include "clock/frmClock.h"
 #include "platform/Autostart.h"
 #include "platform/MciInterpreter.h"
+#include "platform/TrayShell.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -18,7 +20,8 @@
 RousewickApp::RousewickApp(Options options)
     : m_hive(options.hivePath), m_settings(m_hive),
       m_time(options.time ? options.time : &m_systemTime),
-      m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput))
+      m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
+      m_trayShell(options.trayShell)
 {
     m_hive.setWriteProblemHandler([this](const QString &problem) {
         reportSettingsProblem(
@@ -46,9 +49,11 @@ RousewickApp::~RousewickApp()
 {
     // Windows go before the settings store they write to.
     delete m_splash;
+    m_about.reset();
     m_clock.reset();
     m_main.reset();
     m_player.reset();
+    m_ownTrayShell.reset();
     m_mci.reset();
 }
 
@@ -131,10 +136,28 @@ frmClock &RousewickApp::clock()
     return *m_clock;
 }
 
+frmAbout &RousewickApp::about()
+{
+    if (!m_about) {
+        m_about = std::make_unique<frmAbout>(*this);
+        m_about->Form_Load();
+    }
+    return *m_about;
+}
+
 void RousewickApp::showAbout()
 {
-    // The about window is not part of the program yet; the clock stays as it is.
+    about().show();
     emit aboutShown();
+}
+
+platform::TrayShell &RousewickApp::trayShell()
+{
+    if (!m_trayShell) {
+        m_ownTrayShell = std::make_unique<platform::QtTrayShell>();
+        m_trayShell = m_ownTrayShell.get();
+    }
+    return *m_trayShell;
 }
 
 void RousewickApp::setTaskVisible(bool visible)

@@ -15,10 +15,12 @@
 class frmSplash;
 class frmMain;
 class frmClock;
+class frmAbout;
 namespace platform
 {
 class MciInterpreter;
-}
+class TrayShell;
+} // namespace platform
 
 // The program object: owns the settings store, the time source and the windows, and hands them
 // to whoever needs them. A window is created and loaded the first time it is asked for.
@@ -33,6 +35,8 @@ public:
         MusicModule::Send playerSend;
         // Whether sound can be heard; asks the sound server when not given.
         std::function<bool()> soundOutput;
+        // The notification area; the desktop's when not given.
+        platform::TrayShell *trayShell = nullptr;
     };
     explicit RousewickApp(Options options);
     RousewickApp() : RousewickApp(Options{}) {}
@@ -58,7 +62,10 @@ public:
     frmClock &clock();
     bool hasMainWindow() const { return m_main != nullptr; }
     bool hasClock() const { return m_clock != nullptr; }
+    frmAbout &about();
+    bool hasAbout() const { return m_about != nullptr; }
     void showAbout();
+    platform::TrayShell &trayShell();
 
     // The path of the alarm sound; empty means the program's own "Alarm.wav".
     QString AlarmSoundPath;
@@ -90,6 +97,9 @@ private:
     std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
+    std::unique_ptr<frmAbout> m_about;
+    std::unique_ptr<platform::TrayShell> m_ownTrayShell;
+    platform::TrayShell *m_trayShell;
     bool m_taskVisible = true;
     std::function<void()> m_quit;
 };

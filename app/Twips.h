@@ -43,7 +43,7 @@ inline void placeCentred(QWidget *w, QRect twips)
 }
 
 // Dragging a window by its background: the press records where the pointer took hold, in
-// twips; each move with only the left button held moves the window by what the pointer moved.
+// twips; each move with only the left button held keeps that point under the pointer.
 inline void dragPress(const QMouseEvent *event, int &anchorX, int &anchorY)
 {
     if (event->button() != Qt::LeftButton)
@@ -55,9 +55,11 @@ inline void dragMove(QWidget *w, const QMouseEvent *event, int anchorX, int anch
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    const double dx = (event->position().x() * PerPixel - anchorX) / PerPixel;
-    const double dy = (event->position().y() * PerPixel - anchorY) / PerPixel;
-    w->move(w->x() + int(std::nearbyint(dx)), w->y() + int(std::nearbyint(dy)));
+    // Worked out from the pointer's screen position: on X11 a move lands after the events
+    // already queued, so positions relative to the window would make it overshoot.
+    const QPointF global = event->globalPosition();
+    w->move(int(std::nearbyint(global.x() - double(anchorX) / PerPixel)),
+            int(std::nearbyint(global.y() - double(anchorY) / PerPixel)));
 }
 
 } // namespace Twips

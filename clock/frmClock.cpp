@@ -9,6 +9,7 @@
 #include "app/Version.h"
 #include "app/WindowEffect.h"
 #include "clock/mdlBorder.h"
+#include "platform/WindowMessages.h"
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
@@ -97,11 +98,12 @@ frmClock::frmClock(RousewickApp &app)
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     MTimer1.setInterval(10);
 
-    connect(mnuSettings, &QAction::triggered, this, [this] {
-        frmMain &setup = m_app.mainWindow();
-        WindowEffect::PlayEffect(&setup, 1, true);
-        setup.show();
-    });
+    connect(mnuFont, &QAction::triggered, this, &frmClock::mnuFont_Click);
+    connect(mnuSettings, &QAction::triggered, this, &frmClock::mnuSettings_Click);
+    connect(mnuOnTop, &QAction::triggered, this, &frmClock::mnuOnTop_Click);
+    connect(mnuSysTray, &QAction::triggered, this, &frmClock::mnuSysTray_Click);
+    connect(mnuHelp, &QAction::triggered, this, &frmClock::mnuHelp_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmClock::mnuExit_Click);
     // The alarm's commands; the engine lives with the set-up window.
     connect(mnuSnooze, &QAction::triggered, this,
             [this] { m_app.mainWindow().engine().snoozeFromMenu(); });
@@ -114,21 +116,33 @@ frmClock::~frmClock() = default;
 
 void frmClock::buildTrayMenu()
 {
+    // The tray menu's choices come back to this window as commands 0x2000 to 0x2002.
     hTrayMenu = new QMenu(this);
     hTrayMenu->setObjectName(QStringLiteral("hTrayMenu"));
-    QAction *show = hTrayMenu->addAction(QStringLiteral("&Show Clock"));
+    const auto item = [this](const QString &caption, uintptr_t id) {
+        QAction *a = hTrayMenu->addAction(caption);
+        // Posted, not sent: the command arrives once the menu has closed, so "&Exit" may
+        // destroy the menu it came from.
+        connect(
+            a, &QAction::triggered, this,
+            [this, id] { platform::SendMessage(this, platform::WM_COMMAND, id, 0); },
+            Qt::QueuedConnection);
+        return a;
+    };
+    QAction *show = item(QStringLiteral("&Show Clock"), 0x2000);
     QFont bold = show->font();
     bold.setBold(true);
     show->setFont(bold);
     hTrayMenu->setDefaultAction(show);
-    hTrayMenu->addAction(QStringLiteral("&About"));
+    item(QStringLiteral("&About"), 0x2001);
     hTrayMenu->addSeparator();
-    hTrayMenu->addAction(QStringLiteral("&Exit"));
+    item(QStringLiteral("&Exit"), 0x2002);
 }
 
 void frmClock::Form_Load()
 {
     buildTrayMenu();
+    showInTray();
     LoadClockSettings();
     move(Twips::toPixels(ClockLeft), Twips::toPixels(ClockTop));
     applyFonts();

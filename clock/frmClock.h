@@ -1,10 +1,16 @@
 #pragma once
 
 #include "app/MTimer.h"
+#include "clock/FontColorDialog.h"
+#include "tray/SysTray.h"
 
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -29,6 +35,25 @@ public:
     void Timer2_Timer();
     // Applies the six font texts to the two lines.
     void applyFonts();
+
+    // Commands of the menu and the tray.
+    void mnuFont_Click();
+    void mnuSettings_Click();
+    void mnuOnTop_Click();
+    void mnuSysTray_Click();
+    void mnuHelp_Click();
+    void mnuExit_Click();
+    void IconEvent_MouseDown(int Button, int Id);
+    void IconEvent_MouseDblClick(int Button, int Id);
+    void IconEvent_MenuClick(int index);
+    // Save, release the tray icon, destroy the tray menu, close the player, unload, end.
+    void ExitSequence();
+
+    // The font dialog; tests replace it.
+    using FontChooser = std::function<std::optional<FontColorDialog::Choice>(QWidget *)>;
+    void setFontChooser(FontChooser chooser) { m_chooseFont = std::move(chooser); }
+
+    std::unique_ptr<SysTray> IconEvent;
 
     QLabel *lblTime;
     QLabel *lblDate;
@@ -68,8 +93,10 @@ protected:
 private:
     void popupMenu(const QPoint &globalPos);
     void buildTrayMenu();
+    void showInTray();
     void placeLines();
 
     RousewickApp &m_app;
     bool m_unloaded = false;
+    FontChooser m_chooseFont = FontColorDialog::ask;
 };

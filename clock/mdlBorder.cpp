@@ -4,12 +4,13 @@
 
 #include <QWidget>
 
-namespace mdlBorder {
+namespace mdlBorder
+{
 
 using SettingText::roundHalfEven;
 
-Region clientRegion(double outerWidth, double outerHeight, double clientWidth,
-                    double clientHeight, double twipsPerPixelX, double twipsPerPixelY)
+Region clientRegion(double outerWidth, double outerHeight, double clientWidth, double clientHeight,
+                    double twipsPerPixelX, double twipsPerPixelY)
 {
     const double tx = roundHalfEven(twipsPerPixelX);
     const double ty = roundHalfEven(twipsPerPixelY);
@@ -30,8 +31,8 @@ void TrimBorder(QWidget *window)
                                   client.width() * Twips, client.height() * Twips, Twips, Twips);
     // The mask is in client coordinates, so the region moves by the client's offset.
     const QPoint offset = client.topLeft() - frame.topLeft();
-    window->setMask(QRect(QPoint(r.left, r.top) - offset, QPoint(r.right, r.bottom) - offset -
-                                                              QPoint(1, 1)));
+    window->setMask(
+        QRect(QPoint(r.left, r.top) - offset, QPoint(r.right, r.bottom) - offset - QPoint(1, 1)));
 }
 
 } // namespace mdlBorder

@@ -1,6 +1,5 @@
 // The alarm set-up window and the alarm engine, with the fake clock and a stand-in player.
-#include "FakeMci.h"
-#include "FakeTime.h"
+#include "ProgramFixture.h"
 
 #include "alarm/frmMain.h"
 #include "app/MessageBox.h"
@@ -24,117 +23,6 @@
 #include <memory>
 
 using platform::HKEY_LOCAL_MACHINE;
-
-namespace
-{
-
-const QDate Today(2026, 12, 14);
-
-// One program with seeded settings (plus `stored`), loaded as at a start.
-struct Program {
-    QTemporaryDir dir;
-    FakeTime time{QDateTime(Today, QTime(6, 0, 0))};
-    FakeMci mci;
-    bool soundDevice = true;
-    QList<MessageBox::Request> boxes;
-    std::unique_ptr<RousewickApp> app;
-
-    explicit Program(const QList<std::pair<const char *, QString>> &stored = {})
-    {
-        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-        MessageBox::setHandler([this](const MessageBox::Request &r) { boxes << r; });
-        RousewickApp::Options options;
-        options.hivePath = dir.filePath(QStringLiteral("rousewick/registry.reg"));
-        options.time = &time;
-        options.playerSend = mci.sender();
-        options.soundOutput = [this] { return soundDevice; };
-        app = std::make_unique<RousewickApp>(options);
-        app->setQuitHandler([] {});
-        frmSplash::seedSettings(app->settings());
-        write("AlarmSound", QString()); // the default sound, unless a test stores another
-        for (const auto &[name, value] : stored)
-            write(name, value);
-        app->mainWindow();
-        mci.clear();
-    }
-    ~Program() { MessageBox::setHandler({}); }
-
-    frmMain &main() { return app->mainWindow(); }
-    AlarmEngine &engine() { return main().engine(); }
-    frmClock &clock() { return app->clock(); }
-    QString read(const char *name)
-    {
-        return app->settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                            QLatin1String(name));
-    }
-    void write(const char *name, const QString &value)
-    {
-        app->settings().WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                      QLatin1String(name), value);
-    }
-    void setAlarm(const QString &text)
-    {
-        main().Combo1->setEditText(text);
-        QTest::mouseClick(main().cmdSet, Qt::LeftButton);
-    }
-    // The trigger's tick at that moment, if the trigger is on.
-    void tickAt(QTime t, QDate d = Today)
-    {
-        time.set(QDateTime(d, t));
-        if (engine().armed())
-            engine().Timer1_Timer();
-    }
-    int day = 0;
-    int opens() const { return int(mci.commands.filter(QStringLiteral("open ")).size()); }
-    QStringList notices() const
-    {
-        QStringList out;
-        for (const auto &b : boxes)
-            out << b.text;
-        return out;
-    }
-    // Runs one named step of a scenario.
-    void act(const QString &step)
-    {
-        if (step == QLatin1String("ring")) {
-            // The next day's 7:00 AM, the trigger ticking up to it.
-            if (!engine().armed())
-                setAlarm(QStringLiteral("7:00:00 AM"));
-            const QDate d = Today.addDays(day++);
-            tickAt(QTime(6, 59, 59), d);
-            tickAt(QTime(7, 0, 0), d);
-        } else if (step == QLatin1String("accept")) {
-            QTest::mouseClick(main().cmdDone, Qt::LeftButton);
-        } else if (step == QLatin1String("snooze")) {
-            clock().mnuSnooze->trigger();
-        } else if (step == QLatin1String("space")) {
-            QTest::keyClick(&clock(), Qt::Key_Space);
-        } else if (step == QLatin1String("esc")) {
-            QTest::keyClick(&clock(), Qt::Key_Escape);
-        } else if (step == QLatin1String("shutoff")) {
-            clock().mnuAlarmOff->trigger();
-        } else if (step == QLatin1String("snoozeEnds")) {
-            time.advanceMs(qint64(clock().MTimer1.Interval()) * 60000);
-            clock().MTimer1.checkDue();
-        } else if (step == QLatin1String("end")) {
-            mci.reachEnd();
-        } else if (step == QLatin1String("replayTick")) {
-            engine().STimer1_Timer();
-        } else if (step == QLatin1String("unload")) {
-            clock().Form_Unload();
-        } else if (step == QLatin1String("set")) {
-            setAlarm(QStringLiteral("7:00:00 AM"));
-        } else if (step == QLatin1String("setEmpty")) {
-            setAlarm(QString());
-        } else if (step == QLatin1String("disable") || step == QLatin1String("enable")) {
-            QTest::mouseClick(main().Check2, Qt::LeftButton);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-        }
-    }
-};
-
-} // namespace
 
 class tst_alarm : public QObject
 {

@@ -1,0 +1,103 @@
+#include "frmAbout.h"
+
+#include "alarm/frmMain.h"
+#include "app/RousewickApp.h"
+#include "app/SettingsCatalogue.h"
+#include "app/Twips.h"
+#include "app/Version.h"
+#include "app/WindowEffect.h"
+#include "clock/frmClock.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+
+frmAbout::frmAbout(RousewickApp &app)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_app(app)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(false);
+    setFixedSize(Twips::toPixels(QSize(7995, 6720)));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
+    Image1->setGeometry(Twips::toPixels(QRect(240, 120, 3255, 1695)));
+
+    const auto greenLabel = [this](const char *name, QRect twips) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPointSize(12);
+        l->setFont(font);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        l->setPalette(lp);
+        l->setGeometry(Twips::toPixels(twips));
+        return l;
+    };
+    lblTitle = greenLabel("lblTitle", {3840, 120, 3885, 480});
+    lblVersion = greenLabel("lblVersion", {4200, 840, 3045, 465});
+
+    RichTextBox1 = new QTextBrowser(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(Twips::toPixels(QRect(240, 2040, 7455, 4095)));
+    RichTextBox1->setOpenLinks(false);
+    QFile help(QStringLiteral(":/rousewick/help.html"));
+    if (help.open(QIODevice::ReadOnly))
+        RichTextBox1->setHtml(QString::fromUtf8(help.readAll()));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Twips::toPixels(QRect(3360, 6240, 1260, 345)));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("About ") + Version::Title);
+    lblVersion->setText(QStringLiteral("Version ") + Version::text());
+    lblTitle->setText(Version::Title);
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmAbout::reject()
+{
+    cmdOK_Click();
+}
+
+void frmAbout::cmdOK_Click()
+{
+    WindowEffect::PlayEffect(this, 1);
+    hide();
+    if (m_app.hasMainWindow())
+        m_app.mainWindow().hide();
+    frmClock &clock = m_app.clock();
+    if (!clock.isVisible()) {
+        WindowEffect::PlayEffect(&clock, 1);
+        clock.show();
+    }
+    m_app.settings().WriteRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                   QStringLiteral("ShowAbout"), QStringLiteral("NoShow"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class RousewickApp;
+
+// Title, version, logo and the help document. Closing it brings the clock back and records
+// that the first-run help has been seen.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmAbout(RousewickApp &app);
+
+    void Form_Load();
+    void cmdOK_Click();
+
+    QLabel *Image1;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QTextBrowser *RichTextBox1;
+    QPushButton *cmdOK;
+
+protected:
+    void reject() override; // Esc
+    void showEvent(QShowEvent *event) override;
+
+private:
+    RousewickApp &m_app;
+    bool m_centred = false;
+};

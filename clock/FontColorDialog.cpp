@@ -1,0 +1,64 @@
+#include "FontColorDialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FontColorDialog"));
+    setWindowTitle(QStringLiteral("Font"));
+    m_fonts = new QFontDialog(this);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    m_fonts->setWindowFlags(Qt::Widget);
+
+    m_colorButton = new QPushButton(QStringLiteral("&Colour..."), this);
+    m_colorButton->setObjectName(QStringLiteral("colorButton"));
+    connect(m_colorButton, &QPushButton::clicked, this, &FontColorDialog::pickColor);
+    auto *swatch = new QLabel(this);
+    swatch->setObjectName(QStringLiteral("colorSwatch"));
+    swatch->setFixedSize(40, 20);
+    swatch->setAutoFillBackground(true);
+    connect(m_colorButton, &QPushButton::clicked, swatch, [this, swatch] {
+        QPalette p = swatch->palette();
+        p.setColor(QPalette::Window, m_color);
+        swatch->setPalette(p);
+    });
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *colorRow = new QHBoxLayout;
+    colorRow->addWidget(m_colorButton);
+    colorRow->addWidget(swatch);
+    colorRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fonts);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+}
+
+void FontColorDialog::pickColor()
+{
+    const QColor c = QColorDialog::getColor(m_color, this, QStringLiteral("Colour"));
+    if (c.isValid())
+        m_color = c;
+}
+
+FontColorDialog::Choice FontColorDialog::choice() const
+{
+    return {m_fonts->currentFont(), m_color};
+}
+
+std::optional<FontColorDialog::Choice> FontColorDialog::ask(QWidget *parent)
+{
+    FontColorDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}

@@ -1,0 +1,132 @@
+// The clock window's commands: its menu, its keys' neighbours, and the tray icon's events.
+#include "frmClock.h"
+
+#include "about/frmAbout.h"
+#include "alarm/frmMain.h"
+#include "app/MessageBox.h"
+#include "app/RousewickApp.h"
+#include "app/SettingText.h"
+#include "app/Version.h"
+#include "app/WindowEffect.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+
+void frmClock::showInTray()
+{
+    IconEvent = std::make_unique<SysTray>(m_app.trayShell(), this);
+    connect(IconEvent.get(), &SysTray::MouseDown, this, &frmClock::IconEvent_MouseDown);
+    connect(IconEvent.get(), &SysTray::MouseDblClick, this, &frmClock::IconEvent_MouseDblClick);
+    connect(IconEvent.get(), &SysTray::MenuClick, this, &frmClock::IconEvent_MenuClick);
+    IconEvent->setTrayIcon(
+        TrayPicture{TrayPicture::Icon, QIcon(QStringLiteral(":/rousewick/icon.svg"))});
+    IconEvent->setFormhWnd(this);
+    IconEvent->setTrayTip(QStringLiteral("Double Click to Show Clock"));
+    IconEvent->setInTray(true);
+}
+
+void frmClock::mnuFont_Click()
+{
+    const auto chosen = m_chooseFont(this);
+    if (!chosen)
+        return; // Cancel changes nothing
+    for (QLabel *label : {lblTime, lblDate}) {
+        label->setFont(chosen->font);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, chosen->color);
+        label->setPalette(p);
+    }
+    const QString color = QString::number(SettingText::bgrFromColor(chosen->color));
+    TimeFontName = DateFontName = chosen->font.family();
+    TimeFontSize = DateFontSize = SettingText::fromNumber(chosen->font.pointSizeF());
+    TimeFontColor = DateFontColor = color;
+    placeLines();
+    SaveClockSettings();
+}
+
+void frmClock::mnuSettings_Click()
+{
+    frmMain &setup = m_app.mainWindow();
+    WindowEffect::PlayEffect(&setup, 1, true);
+    setup.show();
+}
+
+void frmClock::mnuOnTop_Click()
+{
+    // The menu toggles the check mark itself; the state follows the mark.
+    TopMost = mnuOnTop->isChecked();
+    ApplyTopMost();
+}
+
+void frmClock::mnuSysTray_Click()
+{
+    WindowEffect::PlayEffect(this, 3);
+    hide();
+    m_app.setTaskVisible(false);
+}
+
+void frmClock::mnuHelp_Click()
+{
+    frmAbout &about = m_app.about();
+    WindowEffect::PlayEffect(&about, 1, false);
+    about.show();
+}
+
+void frmClock::mnuExit_Click()
+{
+    ExitSequence();
+}
+
+void frmClock::ExitSequence()
+{
+    SaveClockSettings();
+    IconEvent.reset();
+    delete hTrayMenu;
+    hTrayMenu = nullptr;
+    m_app.player().CloseAudio();
+    Form_Unload();
+    m_app.quit();
+}
+
+void frmClock::IconEvent_MouseDown(int Button, int)
+{
+    if (Button != 2 || !hTrayMenu)
+        return;
+    const QPoint cursor = QCursor::pos();
+    activateWindow();
+    // Centred on the pointer, as the shell's own tray menus open.
+    const QSize size = hTrayMenu->sizeHint();
+    hTrayMenu->popup(QPoint(cursor.x() - size.width() / 2, cursor.y()));
+}
+
+void frmClock::IconEvent_MouseDblClick(int Button, int)
+{
+    if (Button != 1)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmClock::IconEvent_MenuClick(int index)
+{
+    switch (index) {
+    case 0:
+        WindowEffect::PlayEffect(this, 3, true);
+        setVisible(true);
+        setWindowState(Qt::WindowNoState);
+        break;
+    case 1:
+        MessageBox::show(
+            this, MessageBox::Icon::Information, Version::Title,
+            QStringLiteral("Rousewick %1, a desktop alarm clock.").arg(Version::text()));
+        break;
+    case 2:
+        WindowEffect::PlayEffect(this, 1);
+        ExitSequence();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,102 @@
+#include "TrayShell.h"
+
+#include "platform/WindowMessages.h"
+
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace platform
+{
+
+QtTrayShell::QtTrayShell() = default;
+
+QtTrayShell::~QtTrayShell()
+{
+    for (auto &[key, entry] : m_icons)
+        delete entry.icon;
+}
+
+QSystemTrayIcon *QtTrayShell::icon(QWidget *hWnd, uint32_t id) const
+{
+    const auto it = m_icons.find({hWnd, id});
+    return it == m_icons.end() ? nullptr : it->second.icon;
+}
+
+bool QtTrayShell::Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data)
+{
+    const auto key = std::make_pair(data.hWnd, data.uID);
+    const auto tip = [&data] {
+        return QString::fromLocal8Bit(data.szTip.data(),
+                                      qsizetype(strnlen(data.szTip.data(), data.szTip.size())));
+    };
+    auto it = m_icons.find(key);
+    switch (message) {
+    case NIM_ADD: {
+        if (it != m_icons.end() || !data.hWnd)
+            return false;
+        if (!QSystemTrayIcon::isSystemTrayAvailable() && !m_toldUnavailable) {
+            m_toldUnavailable = true;
+            std::fprintf(stderr, "rousewick: no notification area is available; the clock runs "
+                                 "without a tray icon.\n");
+        }
+        auto *icon = new QSystemTrayIcon(this);
+        Entry entry{icon, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0};
+        if (data.uFlags & NIF_ICON)
+            icon->setIcon(data.hIcon);
+        if (data.uFlags & NIF_TIP)
+            icon->setToolTip(tip());
+        QWidget *window = data.hWnd;
+        const uint32_t id = data.uID;
+        const uint32_t callback = entry.callbackMessage;
+        connect(icon, &QSystemTrayIcon::activated, icon,
+                [window, id, callback](QSystemTrayIcon::ActivationReason reason) {
+                    if (!callback)
+                        return;
+                    const auto send = [&](uint32_t mouse) {
+                        SendMessage(window, callback, id, intptr_t(mouse));
+                    };
+                    switch (reason) {
+                    case QSystemTrayIcon::Context:
+                        send(WM_RBUTTONDOWN);
+                        break;
+                    case QSystemTrayIcon::Trigger:
+                        send(WM_LBUTTONDOWN);
+                        send(WM_LBUTTONUP);
+                        break;
+                    case QSystemTrayIcon::DoubleClick:
+                        send(WM_LBUTTONDBLCLK);
+                        break;
+                    case QSystemTrayIcon::MiddleClick:
+                        send(WM_MBUTTONDOWN);
+                        break;
+                    case QSystemTrayIcon::Unknown:
+                        break;
+                    }
+                });
+        icon->show();
+        m_icons.emplace(key, entry);
+        return true;
+    }
+    case NIM_MODIFY:
+        if (it == m_icons.end())
+            return false;
+        if (data.uFlags & NIF_ICON)
+            it->second.icon->setIcon(data.hIcon);
+        if (data.uFlags & NIF_TIP)
+            it->second.icon->setToolTip(tip());
+        return true;
+    case NIM_DELETE:
+        if (it == m_icons.end())
+            return false;
+        it->second.icon->hide();
+        delete it->second.icon;
+        m_icons.erase(it);
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace platform
+{
+
+constexpr uint32_t NIM_ADD = 0, NIM_MODIFY = 1, NIM_DELETE = 2;
+constexpr uint32_t NIF_MESSAGE = 1, NIF_ICON = 2, NIF_TIP = 4;
+
+// One request about a notification-area icon.
+struct NOTIFYICONDATA {
+    uint32_t cbSize = 0;
+    QWidget *hWnd = nullptr;
+    uint32_t uID = 0;
+    uint32_t uFlags = 0;
+    uint32_t uCallbackMessage = 0;
+    QIcon hIcon;
+    std::array<char, 64> szTip{};
+};
+
+// The notification area: adds, changes and removes icons; mouse activity on an icon comes back
+// to its window as the icon's callback message (wParam = the icon's id, lParam = the mouse
+// message).
+class TrayShell
+{
+public:
+    virtual ~TrayShell() = default;
+    virtual bool Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data) = 0;
+};
+
+// The desktop's notification area, through QSystemTrayIcon (StatusNotifierItem or the X11
+// system tray). Without one the program runs on without an icon, and says so once.
+class QtTrayShell : public QObject, public TrayShell
+{
+public:
+    QtTrayShell();
+    ~QtTrayShell() override;
+    bool Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data) override;
+
+    // The icon shown for a window, for tests and the end-to-end checks.
+    QSystemTrayIcon *icon(QWidget *hWnd, uint32_t id) const;
+
+private:
+    struct Entry {
+        QSystemTrayIcon *icon;
+        uint32_t callbackMessage; // fixed when the icon is added
+    };
+    std::map<std::pair<QWidget *, uint32_t>, Entry> m_icons;
+    bool m_toldUnavailable = false;
+};
+
+} // namespace platform

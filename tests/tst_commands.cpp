@@ -1,0 +1,253 @@
+// The clock window's commands, the tray icon's menu and events, and the about window.
+#include "ProgramFixture.h"
+
+#include "about/frmAbout.h"
+#include "app/SettingText.h"
+#include "platform/WindowMessages.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTextBrowser>
+
+using namespace platform;
+
+class tst_commands : public QObject
+{
+    Q_OBJECT
+
+    static QString clockValue(Program &p, const QString &key, const char *name)
+    {
+        return p.app->settings().ReadRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void fontGoesToBothLinesAndIsSaved()
+    {
+        Program p;
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPointSizeF(21.75);
+        chosen.setBold(true);
+        chosen.setUnderline(true);
+        p.clock().setFontChooser([&](QWidget *) {
+            return std::optional<FontColorDialog::Choice>({chosen, QColor(0x12, 0x34, 0x56)});
+        });
+        p.clock().mnuFont->trigger();
+        for (QLabel *label : {p.clock().lblTime, p.clock().lblDate}) {
+            QCOMPARE(label->font().family(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(label->font().pointSizeF(), 21.75);
+            QVERIFY(label->font().bold() && label->font().underline());
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+        }
+        const QString bgr = QString::number(0x563412);
+        for (const char *name : {"TimeFontName", "DateFontName"})
+            QCOMPARE(clockValue(p, Catalogue::SettingsClockFont, name),
+                     QStringLiteral("DejaVu Serif"));
+        for (const char *name : {"TimeFontSize", "DateFontSize"})
+            QCOMPARE(clockValue(p, Catalogue::SettingsClockFont, name), QStringLiteral("21.75"));
+        for (const char *name : {"TimeFontColor", "DateFontColor"})
+            QCOMPARE(clockValue(p, Catalogue::SettingsClockFont, name), bgr);
+    }
+
+    void cancelledFontChangesNothing()
+    {
+        Program p;
+        const QFont before = p.clock().lblTime->font();
+        const QByteArray file = p.app->hive().serialize();
+        p.clock().setFontChooser(
+            [](QWidget *) { return std::optional<FontColorDialog::Choice>(); });
+        p.clock().mnuFont->trigger();
+        QCOMPARE(p.clock().lblTime->font(), before);
+        QCOMPARE(p.app->hive().serialize(), file);
+    }
+
+    void alwaysOnTopStartsUncheckedEvenWhenStoredOnTop()
+    {
+        Program p;
+        p.app->settings().WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsClock,
+                                        QStringLiteral("TopMost"), QStringLiteral("True"));
+        p.clock().LoadClockSettings();
+        p.clock().ApplyTopMost();
+        QVERIFY(!p.clock().mnuOnTop->isChecked());
+        QVERIFY(p.clock().windowFlags() & Qt::WindowStaysOnTopHint);
+        p.clock().mnuOnTop->trigger(); // first click: checked, stays on top
+        QVERIFY(p.clock().mnuOnTop->isChecked());
+        QVERIFY(p.clock().TopMost);
+        QVERIFY(p.clock().windowFlags() & Qt::WindowStaysOnTopHint);
+        p.clock().mnuOnTop->trigger(); // second click: off
+        QVERIFY(!p.clock().mnuOnTop->isChecked());
+        QVERIFY(!(p.clock().windowFlags() & Qt::WindowStaysOnTopHint));
+        // Not saved until the next save.
+        QCOMPARE(clockValue(p, Catalogue::SettingsClock, "TopMost"), QStringLiteral("True"));
+    }
+
+    void minimizeToTrayAndBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Show Clock") << "show";
+        QTest::newRow("double click") << "double";
+    }
+    void minimizeToTrayAndBack()
+    {
+        QFETCH(QString, how);
+        Program p;
+        p.app->setTaskVisible(true);
+        p.clock().mnuSysTray->trigger();
+        QVERIFY(!p.clock().isVisible());
+        QVERIFY(!p.app->taskVisible());
+        const int calls = int(p.tray.calls.size());
+        if (how == QLatin1String("show"))
+            SendMessage(&p.clock(), WM_COMMAND, 0x2000, 0);
+        else
+            SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
+        QVERIFY(p.clock().isVisible());
+        QCOMPARE(p.tray.calls.size(), calls); // the icon was never touched
+        QVERIFY(!p.clock().mnuSysTray->isChecked());
+    }
+
+    void trayMenuOpensOnRightPressOnly()
+    {
+        Program p;
+        QMenu *menu = p.clock().hTrayMenu;
+        QCOMPARE(menu->actions().size(), 4);
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Show Clock"));
+        QVERIFY(menu->actions()[0]->font().bold());
+        QCOMPARE(menu->defaultAction(), menu->actions()[0]);
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("&About"));
+        QVERIFY(menu->actions()[2]->isSeparator());
+        QCOMPARE(menu->actions()[3]->text(), QStringLiteral("&Exit"));
+        SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_RBUTTONUP);
+        SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_LBUTTONDOWN);
+        QVERIFY(!menu->isVisible());
+        SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_RBUTTONDOWN);
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+
+    void trayAboutShowsTheProductNotice()
+    {
+        Program p;
+        p.clock().hTrayMenu->actions()[1]->trigger();
+        QTRY_COMPARE(p.boxes.size(), 1); // the command is posted to the clock window
+        QCOMPARE(p.boxes[0].title, QStringLiteral("Rousewick"));
+        QCOMPARE(p.boxes[0].icon, MessageBox::Icon::Information);
+        QVERIFY(p.boxes[0].text.contains(QStringLiteral("1.1.0")));
+    }
+
+    void exitSequence_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("menu Exit") << "menu";
+        QTest::newRow("tray Exit") << "tray";
+    }
+    void exitSequence()
+    {
+        QFETCH(QString, from);
+        Program p;
+        p.clock().move(30, 45);
+        QStringList log;
+        QPointer<QMenu> menu = p.clock().hTrayMenu;
+        p.app->hive().setChangeListener([&](uint32_t, const QString &, const QString &name) {
+            log << QStringLiteral("save ") + name;
+        });
+        p.tray.log = &log;
+        // The player's commands and the tray menu's fate, as they stand when the program ends.
+        const int before = int(p.mci.commands.size());
+        p.app->setQuitHandler([&] {
+            for (int i = before; i < p.mci.commands.size(); ++i)
+                log << QStringLiteral("player ") + p.mci.commands[i];
+            log << (menu ? QStringLiteral("menu alive") : QStringLiteral("menu gone"));
+            log << QStringLiteral("quit");
+        });
+        if (from == QLatin1String("menu"))
+            p.clock().mnuExit->trigger();
+        else
+            SendMessage(&p.clock(), WM_COMMAND, 0x2002, 0);
+        const QStringList expected = {
+            "save Left",          "save Top",
+            "save TopMost",       "save TimeFontName",
+            "save TimeFontSize",  "save TimeFontColor",
+            "save DateFontName",  "save DateFontSize",
+            "save DateFontColor", QStringLiteral("shell %1").arg(NIM_DELETE),
+            "player close all",   "player close all",
+            "menu gone",          "quit"};
+        QCOMPARE(log, expected);
+        QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Left"), QStringLiteral("450"));
+        QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Top"), QStringLiteral("675"));
+        QVERIFY(!p.clock().IconEvent);
+        QVERIFY(!p.clock().isVisible());
+        QVERIFY(!p.clock().MTimer1.Enabled());
+    }
+
+    void aboutWindow()
+    {
+        Program p;
+        frmAbout &about = p.app->about();
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Rousewick"));
+        QCOMPARE(about.lblTitle->text(), QStringLiteral("Rousewick"));
+        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
+        QCOMPARE(about.size(), QSize(533, 448));
+        QVERIFY(!about.Image1->pixmap().isNull());
+        const QString help = about.RichTextBox1->toPlainText();
+        const QStringList order = {"Rousewick Instructions",
+                                   "right-clicking",
+                                   "Font",
+                                   "Settings",
+                                   "Always on Top",
+                                   "Minimize to Tray",
+                                   "Snooze",
+                                   "10 minutes",
+                                   "Set Snooze Timer",
+                                   "Space bar",
+                                   "Shut Off Alarm",
+                                   "Esc",
+                                   "Help",
+                                   "Exit",
+                                   "Set Alarm",
+                                   "WAV or MP3",
+                                   "Done",
+                                   "saved and loaded automatically",
+                                   "Thank you"};
+        qsizetype at = 0;
+        for (const QString &part : order) {
+            const qsizetype found = help.indexOf(part, at);
+            QVERIFY2(found >= 0, qPrintable(part));
+            at = found;
+        }
+    }
+
+    void okClosesRecordsAndBringsTheClockBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Esc") << "esc";
+    }
+    void okClosesRecordsAndBringsTheClockBack()
+    {
+        QFETCH(QString, how);
+        Program p;
+        p.clock().mnuSysTray->trigger();
+        p.main().show();
+        p.clock().mnuHelp->trigger();
+        frmAbout &about = p.app->about();
+        QVERIFY(about.isVisible());
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+        else
+            QTest::keyClick(&about,
+                            how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+        QVERIFY(!p.main().isVisible());
+        QVERIFY(p.clock().isVisible());
+        QCOMPARE(p.read("ShowAbout"), QStringLiteral("NoShow"));
+        // A second show keeps the texts.
+        p.clock().mnuHelp->trigger();
+        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
+    }
+};
+
+QTEST_MAIN(tst_commands)
+#include "tst_commands.moc"
