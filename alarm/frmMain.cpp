@@ -326,7 +326,7 @@ void frmMain::cmdDone_Click()
 
 void frmMain::cmdUpdate_Click()
 {
-    emit updateRequested();
+    m_app.showUpdater();
 }
 
 void frmMain::Check1_Click()

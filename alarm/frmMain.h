@@ -70,10 +70,6 @@ public:
     QString AcceptedAlarmTime;
     int16_t SleepMinutes = 10;
 
-signals:
-    // "Check for Update" was pressed; the program shows the update window.
-    void updateRequested();
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

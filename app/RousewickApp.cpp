@@ -10,6 +10,7 @@
 #include "platform/MciInterpreter.h"
 #include "platform/TrayShell.h"
 #include "platform/WindowSystem.h"
+#include "update/frmUpChek.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,7 @@ RousewickApp::~RousewickApp()
 {
     // Windows go before the settings store they write to.
     delete m_splash;
+    delete m_updater;
     m_about.reset();
     m_clock.reset();
     m_main.reset();
@@ -151,6 +153,17 @@ void RousewickApp::showAbout()
     emit aboutShown();
 }
 
+frmUpChek &RousewickApp::showUpdater()
+{
+    if (!m_updater) {
+        m_updater = new frmUpChek(*this);
+        m_updater->Form_Load();
+    }
+    m_updater->show();
+    m_updater->raise();
+    return *m_updater;
+}
+
 platform::TrayShell &RousewickApp::trayShell()
 {
     if (!m_trayShell) {
@@ -173,4 +186,9 @@ void RousewickApp::quit()
         m_quit();
     else
         QCoreApplication::exit(0);
+}
+
+frmUpChek *RousewickApp::updater() const
+{
+    return m_updater.data();
 }

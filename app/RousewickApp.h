@@ -16,6 +16,7 @@ class frmSplash;
 class frmMain;
 class frmClock;
 class frmAbout;
+class frmUpChek;
 namespace platform
 {
 class MciInterpreter;
@@ -66,6 +67,9 @@ public:
     bool hasAbout() const { return m_about != nullptr; }
     void showAbout();
     platform::TrayShell &trayShell();
+    // Opens the update window, a fresh one unless it is open already.
+    frmUpChek &showUpdater();
+    frmUpChek *updater() const;
 
     // The path of the alarm sound; empty means the program's own "Alarm.wav".
     QString AlarmSoundPath;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
     std::unique_ptr<frmAbout> m_about;
+    QPointer<frmUpChek> m_updater; // deletes itself when closed
     std::unique_ptr<platform::TrayShell> m_ownTrayShell;
     platform::TrayShell *m_trayShell;
     bool m_taskVisible = true;

@@ -1,0 +1,169 @@
+#include "frmUpChek.h"
+
+#include "app/MessageBox.h"
+#include "app/RousewickApp.h"
+#include "app/Twips.h"
+#include "app/Version.h"
+#include "platform/WindowSystem.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+namespace
+{
+
+QLabel *colouredLabel(QWidget *parent, const char *name, QRect twips, QColor colour,
+                      Qt::Alignment align, bool tahoma = true)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText); // fetched text is shown as it is, never as markup
+    if (tahoma) {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPointSize(9);
+        l->setFont(font);
+    }
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setGeometry(Twips::toPixels(twips));
+    return l;
+}
+
+bool startDetached(const QString &program, QString *error)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    if (process.startDetached())
+        return true;
+    *error = process.errorString();
+    return false;
+}
+
+} // namespace
+
+frmUpChek::frmUpChek(RousewickApp &app)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_app(app), m_start(startDetached)
+{
+    setObjectName(QStringLiteral("frmUpChek"));
+    setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening starts afresh
+    setWindowTitle(QStringLiteral("Rousewick Updater"));
+    setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
+    setFixedSize(Twips::toPixels(QSize(3735, 2625)));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    lblAppVer = colouredLabel(this, "lblAppVer", {0, 120, 3735, 255}, QColor(128, 255, 255),
+                              Qt::AlignHCenter);
+    lblstat =
+        colouredLabel(this, "lblstat", {0, 1200, 3735, 255}, QColor(255, 0, 0), Qt::AlignHCenter);
+    lblstat->hide();
+    Label1 = colouredLabel(this, "Label1", {240, 1680, 1455, 255}, QColor(255, 255, 0),
+                           Qt::AlignRight, false);
+    Label1->setText(QStringLiteral("Latest Version is"));
+    lblVer =
+        colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, QColor(0, 255, 0), Qt::AlignLeft);
+
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(8.25);
+    const auto button = [this, &sans](const char *name, const QString &caption, int top) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(sans);
+        b->setGeometry(Twips::toPixels(QRect(720, top, 2055, 315)));
+        return b;
+    };
+    cmdCheck = button("cmdCheck", QStringLiteral("Check for Update"), 480);
+    cmdUpdate = button("cmdUpdate", QStringLiteral("Update Rousewick"), 2160);
+    cmdUpdate->hide();
+    connect(cmdCheck, &QPushButton::clicked, this, &frmUpChek::cmdCheck_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmUpChek::cmdUpdate_Click);
+}
+
+frmUpChek::~frmUpChek() = default;
+
+void frmUpChek::setTimeouts(int connectMs, int fetchMs)
+{
+    m_connectTimeout = connectMs;
+    m_fetchTimeout = fetchMs;
+}
+
+QString frmUpChek::updaterPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/updaterClock");
+}
+
+void frmUpChek::Form_Load()
+{
+    lblAppVer->setText(QStringLiteral("Your Rousewick Version is ") + Version::text());
+    platform::WindowSystem::setStaysOnTop(this, true);
+}
+
+void frmUpChek::cmdCheck_Click()
+{
+    cmdCheck->setEnabled(false);
+    const auto where = UpdateCheck::addresses(m_app.settings());
+    UpdateCheck::testConnection(where.connectionTestUrl, m_connectTimeout, this,
+                                [this](bool reachable) { connectionTested(reachable); });
+}
+
+void frmUpChek::connectionTested(bool reachable)
+{
+    if (!reachable) {
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Updater Error"),
+                         QStringLiteral("Connection to Update Site Not Available, Check Internet "
+                                        "Connection, Try Later"));
+        emit checkFinished();
+        close();
+        return;
+    }
+    lblstat->setVisible(true);
+    lblstat->setText(QStringLiteral("Checking for Updates"));
+    m_fetch = new UpdateCheck::Fetch(m_network, UpdateCheck::addresses(m_app.settings()).versionUrl,
+                                     m_fetchTimeout, this);
+    connect(m_fetch, &UpdateCheck::Fetch::finished, this,
+            [this](bool ok, const QString &text, const QString &) { fetched(ok, text); });
+}
+
+void frmUpChek::fetched(bool ok, const QString &text)
+{
+    if (m_fetch)
+        m_fetch->deleteLater();
+    if (ok)
+        lblVer->setText(text);
+    if (UpdateCheck::isNewer(lblVer->text(), Version::text())) {
+        QPalette p = lblstat->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 255, 0));
+        lblstat->setPalette(p);
+        lblstat->setText(QStringLiteral("Update Available to ") + lblVer->text());
+        cmdUpdate->setVisible(true);
+    } else {
+        lblstat->setText(QStringLiteral("No Updates Available"));
+    }
+    cmdCheck->setEnabled(true);
+    emit checkFinished();
+}
+
+void frmUpChek::cmdUpdate_Click()
+{
+    if (m_fetch)
+        m_fetch->abort();
+    QString error;
+    const QString program = updaterPath();
+    if (!m_start(program, &error)) {
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Updater Error"),
+                         QStringLiteral("The updater %1 could not be started (%2). Rousewick "
+                                        "keeps running.")
+                             .arg(program, error));
+        return;
+    }
+    m_app.quit();
+}

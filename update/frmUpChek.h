@@ -1,0 +1,56 @@
+#pragma once
+
+#include "update/UpdateCheck.h"
+
+#include <QDialog>
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class RousewickApp;
+
+// The update window: shows the installed version, asks the update site for the latest one,
+// and offers to start the updater when it is newer. The check runs in the background, so the
+// clock and the alarm go on meanwhile.
+class frmUpChek : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmUpChek(RousewickApp &app);
+    ~frmUpChek() override;
+
+    void Form_Load();
+    void cmdCheck_Click();
+    void cmdUpdate_Click();
+
+    // Test seams: shorter waits, and what starting the updater means.
+    void setTimeouts(int connectMs, int fetchMs);
+    using Starter = std::function<bool(const QString &program, QString *error)>;
+    void setStarter(Starter starter) { m_start = std::move(starter); }
+    static QString updaterPath();
+
+    QLabel *lblAppVer;
+    QPushButton *cmdCheck;
+    QLabel *lblstat;
+    QLabel *Label1;
+    QLabel *lblVer;
+    QPushButton *cmdUpdate;
+
+signals:
+    // A check has run to its end (tests wait for this).
+    void checkFinished();
+
+private:
+    void connectionTested(bool reachable);
+    void fetched(bool ok, const QString &text);
+
+    RousewickApp &m_app;
+    QNetworkAccessManager m_network;
+    QPointer<UpdateCheck::Fetch> m_fetch;
+    int m_connectTimeout = UpdateCheck::ConnectTimeoutMs;
+    int m_fetchTimeout = UpdateCheck::FetchTimeoutMs;
+    Starter m_start;
+};
