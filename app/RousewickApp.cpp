@@ -70,6 +70,10 @@ MusicModule &RousewickApp::player()
             };
         }
         m_player = std::make_unique<MusicModule>(m_playerSend, m_time);
+        m_player->setClassesRootWriter([this](const QString &key, const QString &value) {
+            m_settings.CreateRegKey(platform::HKEY_CLASSES_ROOT, key);
+            m_settings.WriteRegValue(platform::HKEY_CLASSES_ROOT, key, QString(), value);
+        });
     }
     return *m_player;
 }

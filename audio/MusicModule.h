@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 
+class ListControl;
+class QListWidget;
+class QWidget;
 class TimeSource;
 
 // The player. Each member turns a request into media-control command strings for the device
@@ -60,8 +63,26 @@ public:
     int GetFormatMP3Bitrate();
     QString DeviceName();
 
+    // Playlists, file names, file types, moving a window.
+    void OpenPlaylist(const QString &TheList, ListControl &Listbox);
+    void SavePlaylist(const QString &TheList, ListControl &Listbox);
+    void ListNoChar(QListWidget &List1, ListControl &List2);
+    void ListSingleNoChar(const QVariant &List1, const QVariant &List2);
+    QString GetLongFilename(const QString &sShortName);
+    void MyAppDefault(const QString &sAppName, const QString &sEXE, const QString &sExt);
+    void FormMove(QWidget *Frm);
+
+    // Where MyAppDefault writes a key's default value under HKEY_CLASSES_ROOT; the program
+    // hands in its settings hive.
+    using ClassesRootWriter = std::function<void(const QString &key, const QString &value)>;
+    void setClassesRootWriter(ClassesRootWriter writer) { m_classesRoot = std::move(writer); }
+
     // [h:]m:ss, seconds rounded half to even.
     static QString FormatTimeMS(int ms);
+
+    // The part after the last '/'; the part before the last `ch` (empty when there is none).
+    static QString GetFileNamePart(const QString &path);
+    static QString LeftOfLastChar(const QString &text, const QString &ch);
 
 private:
     int send(const QByteArray &command, char *reply = nullptr, int replySize = 0);
@@ -70,4 +91,5 @@ private:
     Send m_send;
     const TimeSource *m_time;
     std::array<char, 128> PositionReply{};
+    ClassesRootWriter m_classesRoot;
 };
