@@ -202,32 +202,23 @@ int MciInterpreter::send(std::string_view command, char *reply, int replySize)
         m_devices.erase(aliasKey(w[1]));
         return finish(NoError);
     }
-    if (sameWord(verb, "play")) {
-        if (w.size() == 2) {
-            sound.play();
-            return finish(NoError);
-        }
-        if (w.size() != 4 || !sameWord(w[2], "from"))
-            return UnrecognizedCommand;
+    if (sameWord(verb, "play") && w.size() == 2) {
+        sound.play();
+        return finish(NoError);
+    }
+    const bool playFrom = sameWord(verb, "play") && w.size() == 4 && sameWord(w[2], "from");
+    const bool seekTo = sameWord(verb, "seek") && w.size() == 4 && sameWord(w[2], "to");
+    if (playFrom || seekTo) {
         const auto ms = integer(w[3]);
         if (!ms)
             return BadInteger;
         if (*ms < 0 || *ms > sound.lengthMs())
             return OutOfRange;
-        sound.playFrom(*ms);
+        playFrom ? sound.playFrom(*ms) : sound.seek(*ms);
         return finish(NoError);
     }
-    if (sameWord(verb, "seek")) {
-        if (w.size() != 4 || !sameWord(w[2], "to"))
-            return UnrecognizedCommand;
-        const auto ms = integer(w[3]);
-        if (!ms)
-            return BadInteger;
-        if (*ms < 0 || *ms > sound.lengthMs())
-            return OutOfRange;
-        sound.seek(*ms);
-        return finish(NoError);
-    }
+    if (sameWord(verb, "play") || sameWord(verb, "seek"))
+        return UnrecognizedCommand;
     if (w.size() == 2) {
         if (sameWord(verb, "stop"))
             sound.stop();

@@ -122,12 +122,18 @@ void SoundDevice::play()
 
 void SoundDevice::playFrom(int64_t ms)
 {
+    jumpTo(ms, Mode::Playing);
+}
+
+// Asks the player thread to go on from `ms`, in `mode`; the position reads as `ms` at once.
+void SoundDevice::jumpTo(int64_t ms, Mode mode)
+{
     std::lock_guard lock(m_mutex);
     m_jump = true;
     m_jumpFrame = std::clamp<int64_t>(msToFrames(ms, m_rate), 0, m_frames);
     m_position = m_jumpFrame;
     m_positionAt = {};
-    m_mode = Mode::Playing;
+    m_mode = mode;
     m_wake.notify_all();
 }
 
@@ -155,15 +161,10 @@ void SoundDevice::stop()
     m_wake.notify_all();
 }
 
+// Seeking stops the sound, as the media-control interface has it.
 void SoundDevice::seek(int64_t ms)
 {
-    std::lock_guard lock(m_mutex);
-    m_jump = true;
-    m_jumpFrame = std::clamp<int64_t>(msToFrames(ms, m_rate), 0, m_frames);
-    m_position = m_jumpFrame;
-    m_positionAt = {};
-    m_mode = Mode::Stopped;
-    m_wake.notify_all();
+    jumpTo(ms, Mode::Stopped);
 }
 
 int SoundDevice::leftVolume() const

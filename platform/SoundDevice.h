@@ -61,6 +61,7 @@ public:
 private:
     SoundDevice(QString path, sf_private_tag *file, int channels, int rate, int64_t frames,
                 AudioSinkFactory sinks);
+    void jumpTo(int64_t ms, Mode mode);
     void run();
     void jumpLocked(int64_t frame);
     int64_t decode(float *stereo, int64_t frames);
