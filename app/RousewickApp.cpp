@@ -89,10 +89,14 @@ void RousewickApp::installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Black Chancery"),
                                {QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
                                 QStringLiteral("URW Chancery L")});
+    // Liberation Sans keeps close to the width of the faces the layouts were made for, so
+    // captions fit their buttons; DejaVu Sans is wider.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
 }
 
 void RousewickApp::reportSettingsProblem(const QString &text)

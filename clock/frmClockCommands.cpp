@@ -50,6 +50,8 @@ void frmClock::mnuSettings_Click()
     frmMain &setup = m_app.mainWindow();
     WindowEffect::PlayEffect(&setup, 1, true);
     setup.show();
+    setup.raise();
+    setup.activateWindow();
 }
 
 void frmClock::mnuOnTop_Click()

@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
     libgl-dev libxkbcommon-dev libxcb1-dev
     libsndfile1-dev libpulse-dev libsamplerate0-dev
-    librsvg2-bin fonts-urw-base35 fonts-dejavu-core
+    librsvg2-bin fonts-urw-base35 fonts-dejavu-core fonts-liberation2
     pulseaudio
 )
 TEST_PACKAGES=(
