@@ -247,7 +247,15 @@ void SoundDevice::run()
                 block[2 * i] *= left;
                 block[2 * i + 1] *= right;
             }
-            m_sink->write(block.data(), n);
+            if (!m_sink->write(block.data(), n)) {
+                // The sound server went away. Keep real time on the silent output, so the
+                // sound still ends, repeats and reports its position as it would; sysinfo
+                // now says no device can be heard.
+                m_sink = openSilentSink(m_rate);
+                m_sink->write(block.data(), n);
+                std::lock_guard relock(m_mutex);
+                m_audible = false;
+            }
         } else {
             m_sink->drain();
         }

@@ -236,6 +236,28 @@ private slots:
         QCOMPARE(QByteArray(buffer), QByteArray("stopped"));
     }
 
+    void aSoundServerThatGoesAwayLeavesTheSoundRunning()
+    {
+        // An output that takes the first block and then fails, as when the server dies.
+        struct DyingSink : platform::AudioSink {
+            int writes = 0;
+            bool write(const float *, int64_t) override { return ++writes < 2; }
+            int64_t pendingFrames() override { return 0; }
+            void flush() override {}
+            void drain() override {}
+            bool audible() const override { return true; }
+        };
+        MciInterpreter mci([](int) { return std::make_unique<DyingSink>(); });
+        QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
+        QVERIFY(reply(mci, "sysinfo song installname").contains("PulseAudio"));
+        QCOMPARE(mci.send("play song", nullptr, 0), 0);
+        QTRY_VERIFY(reply(mci, "sysinfo song installname").contains("no sound device"));
+        // Real time goes on: not at the end at once, and the end still comes.
+        QVERIFY(number(mci, "status song position") < 1500);
+        QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
+        QTRY_COMPARE_WITH_TIMEOUT(reply(mci, "status song mode"), QByteArray("stopped"), 4000);
+    }
+
     void bareNamesAreFoundInTheDataFolder()
     {
         MciInterpreter mci(platform::openSilentSink, dir.path());
