@@ -29,8 +29,10 @@ wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
 clock=$(window_id "242x139+0+0")
 
 # Right-click the clock, pick "Settings" (the second entry) from its menu.
+windows_before=$(program_windows | wc -l)
 xdotool mousemove --sync 120 70 click 3
-sleep 0.5
+menu_open() { [ "$(program_windows | wc -l)" -gt "$windows_before" ]; }
+wait_for 3 menu_open || fail "the clock's menu did not open"
 xdotool key Down Down Return
 wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "the set-up window did not open"
 setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
