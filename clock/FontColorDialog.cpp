@@ -1,5 +1,6 @@
 #include "FontColorDialog.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -8,13 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
+FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
+    : QDialog(parent), m_color(colour)
 {
     setObjectName(QStringLiteral("FontColorDialog"));
     setWindowTitle(QStringLiteral("Font"));
     m_fonts = new QFontDialog(this);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
+    QFont start = QApplication::font();
+    start.setPointSize(24);
+    m_fonts->setCurrentFont(start);
 
     m_colorButton = new QPushButton(QStringLiteral("&Colour..."), this);
     m_colorButton->setObjectName(QStringLiteral("colorButton"));
@@ -23,6 +28,9 @@ FontColorDialog::FontColorDialog(QWidget *parent) : QDialog(parent)
     swatch->setObjectName(QStringLiteral("colorSwatch"));
     swatch->setFixedSize(40, 20);
     swatch->setAutoFillBackground(true);
+    QPalette sp = swatch->palette();
+    sp.setColor(QPalette::Window, m_color);
+    swatch->setPalette(sp);
     connect(m_colorButton, &QPushButton::clicked, swatch, [this, swatch] {
         QPalette p = swatch->palette();
         p.setColor(QPalette::Window, m_color);
@@ -55,9 +63,9 @@ FontColorDialog::Choice FontColorDialog::choice() const
     return {m_fonts->currentFont(), m_color};
 }
 
-std::optional<FontColorDialog::Choice> FontColorDialog::ask(QWidget *parent)
+std::optional<FontColorDialog::Choice> FontColorDialog::ask(QWidget *parent, const QColor &colour)
 {
-    FontColorDialog dialog(parent);
+    FontColorDialog dialog(parent, colour);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

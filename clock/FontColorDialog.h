@@ -21,11 +21,12 @@ public:
         QColor color;
     };
 
-    explicit FontColorDialog(QWidget *parent = nullptr);
+    // Starts at a readable size in the default face, and at `colour`.
+    explicit FontColorDialog(QWidget *parent = nullptr, const QColor &colour = Qt::black);
     Choice choice() const;
 
     // Shows the dialog; nothing on Cancel.
-    static std::optional<Choice> ask(QWidget *parent);
+    static std::optional<Choice> ask(QWidget *parent, const QColor &colour);
 
 private:
     void pickColor();

@@ -49,8 +49,9 @@ public:
     // Save, release the tray icon, destroy the tray menu, close the player, unload, end.
     void ExitSequence();
 
-    // The font dialog; tests replace it.
-    using FontChooser = std::function<std::optional<FontColorDialog::Choice>(QWidget *)>;
+    // The font dialog, started at the given colour; tests replace it.
+    using FontChooser =
+        std::function<std::optional<FontColorDialog::Choice>(QWidget *, const QColor &)>;
     void setFontChooser(FontChooser chooser) { m_chooseFont = std::move(chooser); }
 
     std::unique_ptr<SysTray> IconEvent;

@@ -28,7 +28,8 @@ void frmClock::showInTray()
 
 void frmClock::mnuFont_Click()
 {
-    const auto chosen = m_chooseFont(this);
+    // Started at the time's colour: the dialog's usual black would vanish on the black face.
+    const auto chosen = m_chooseFont(this, lblTime->palette().color(QPalette::WindowText));
     if (!chosen)
         return; // Cancel changes nothing
     for (QLabel *label : {lblTime, lblDate}) {

@@ -31,10 +31,14 @@ private slots:
         chosen.setPointSizeF(21.75);
         chosen.setBold(true);
         chosen.setUnderline(true);
-        p.clock().setFontChooser([&](QWidget *) {
+        QColor offered;
+        p.clock().setFontChooser([&](QWidget *, const QColor &start) {
+            offered = start;
             return std::optional<FontColorDialog::Choice>({chosen, QColor(0x12, 0x34, 0x56)});
         });
+        const QColor before = p.clock().lblTime->palette().color(QPalette::WindowText);
         p.clock().mnuFont->trigger();
+        QCOMPARE(offered, before);
         for (QLabel *label : {p.clock().lblTime, p.clock().lblDate}) {
             QCOMPARE(label->font().family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(label->font().pointSizeF(), 21.75);
@@ -57,7 +61,7 @@ private slots:
         const QFont before = p.clock().lblTime->font();
         const QByteArray file = p.app->hive().serialize();
         p.clock().setFontChooser(
-            [](QWidget *) { return std::optional<FontColorDialog::Choice>(); });
+            [](QWidget *, const QColor &) { return std::optional<FontColorDialog::Choice>(); });
         p.clock().mnuFont->trigger();
         QCOMPARE(p.clock().lblTime->font(), before);
         QCOMPARE(p.app->hive().serialize(), file);
