@@ -22,12 +22,6 @@ struct Failure {
 const Failure Overflow{QStringLiteral("Overflow")};
 const Failure TypeMismatch{QStringLiteral("Type mismatch")};
 
-void report(const Failure &failure)
-{
-    MessageBox::show(nullptr, MessageBox::Icon::Critical, QStringLiteral(" Error"),
-                     failure.description);
-}
-
 // Runs a member's body under the failure convention: the result keeps whatever the body had
 // set when it failed.
 template <typename Result, typename Body> Result guarded(Result result, Body body)
@@ -35,7 +29,7 @@ template <typename Result, typename Body> Result guarded(Result result, Body bod
     try {
         body(result);
     } catch (const Failure &failure) {
-        report(failure);
+        MusicModule::reportFailure(failure.description);
     }
     return result;
 }
@@ -80,6 +74,11 @@ double secondsSinceMidnight(const TimeSource *time)
 }
 
 } // namespace
+
+void MusicModule::reportFailure(const QString &description)
+{
+    MessageBox::show(nullptr, MessageBox::Icon::Critical, QStringLiteral(" Error"), description);
+}
 
 MusicModule::MusicModule(Send send, const TimeSource *time) : m_send(std::move(send)), m_time(time)
 {

@@ -80,6 +80,9 @@ public:
     // [h:]m:ss, seconds rounded half to even.
     static QString FormatTimeMS(int ms);
 
+    // The one box every member's failure is shown in: titled " Error", OK only.
+    static void reportFailure(const QString &description);
+
     // The part after the last '/'; the part before the last `ch` (empty when there is none).
     static QString GetFileNamePart(const QString &path);
     static QString LeftOfLastChar(const QString &text, const QString &ch);

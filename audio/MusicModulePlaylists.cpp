@@ -1,7 +1,6 @@
 // The player's members for playlists, file names, file types and window moving.
 #include "MusicModule.h"
 
-#include "app/MessageBox.h"
 #include "audio/ListControl.h"
 #include "platform/WindowSystem.h"
 
@@ -16,11 +15,6 @@
 
 namespace
 {
-
-void report(const QString &description)
-{
-    MessageBox::show(nullptr, MessageBox::Icon::Critical, QStringLiteral(" Error"), description);
-}
 
 // A playlist line ends at CR or CR LF; a lone LF belongs to the text.
 QStringList playlistLines(const QByteArray &bytes)
@@ -83,13 +77,13 @@ void MusicModule::OpenPlaylist(const QString &TheList, ListControl &Listbox)
         return;
     QFile file(TheList); // closed on every way out
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("The playlist %1 cannot be opened: %2.")
-                   .arg(TheList, file.errorString()));
+        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be opened: %2.")
+                                       .arg(TheList, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        report(
+        MusicModule::reportFailure(
             QStringLiteral("The playlist %1 cannot be read: %2.").arg(TheList, file.errorString()));
         return;
     }
@@ -101,16 +95,17 @@ void MusicModule::SavePlaylist(const QString &TheList, ListControl &Listbox)
 {
     QFile file(TheList);
     if (TheList.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        report(QStringLiteral("The playlist %1 cannot be written: %2.")
-                   .arg(TheList,
-                        TheList.isEmpty() ? QStringLiteral("no file name") : file.errorString()));
+        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
+                                       .arg(TheList, TheList.isEmpty()
+                                                         ? QStringLiteral("no file name")
+                                                         : file.errorString()));
         return;
     }
     const int count = Listbox.ListCount();
     for (int i = 0; i < count; ++i) {
         if (file.write(Listbox.List(i).toUtf8() + "\r\n") < 0) {
-            report(QStringLiteral("The playlist %1 cannot be written: %2.")
-                       .arg(TheList, file.errorString()));
+            MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
+                                           .arg(TheList, file.errorString()));
             return;
         }
     }
@@ -128,7 +123,8 @@ void MusicModule::ListSingleNoChar(const QVariant &List1, const QVariant &List2)
     const auto target = listControlIn(List1);
     const auto source = listControlIn(List2);
     if (!target || !source) {
-        report(QStringLiteral("Object doesn't support this property or method"));
+        MusicModule::reportFailure(
+            QStringLiteral("Object doesn't support this property or method"));
         return;
     }
     source->setListIndex(QString::number(source->ListCount() - 1));
@@ -145,7 +141,8 @@ QString MusicModule::GetLongFilename(const QString &sShortName)
     QDir dir(QStringLiteral("/"));
     for (const QString &part : sShortName.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (!dir.exists()) {
-            report(QStringLiteral("The folder %1 cannot be searched.").arg(dir.path()));
+            MusicModule::reportFailure(
+                QStringLiteral("The folder %1 cannot be searched.").arg(dir.path()));
             return QString();
         }
         const QStringList entries = dir.entryList(
@@ -175,7 +172,7 @@ void MusicModule::MyAppDefault(const QString &sAppName, const QString &sEXE, con
 void MusicModule::FormMove(QWidget *Frm)
 {
     if (!Frm) {
-        report(QStringLiteral("Object required"));
+        MusicModule::reportFailure(QStringLiteral("Object required"));
         return;
     }
     platform::WindowSystem::startSystemMove(Frm);
