@@ -311,14 +311,15 @@ void SoundDevice::publishPlayedLocked(int64_t pending)
 int64_t SoundDevice::decode(float *stereo, int64_t frames)
 {
     if (m_fileChannels == 2) {
-        const int64_t n = sf_readf_float(m_file, stereo, frames);
-        m_decodeFrame += std::max<int64_t>(0, n);
-        return std::max<int64_t>(0, n);
+        const int64_t n = std::max<int64_t>(0, sf_readf_float(m_file, stereo, frames));
+        m_decodeFrame += n;
+        return n;
     }
-    std::vector<float> raw(size_t(frames * m_fileChannels));
-    const int64_t n = std::max<int64_t>(0, sf_readf_float(m_file, raw.data(), frames));
+    // Other channel counts are read into a buffer kept between blocks, then made stereo.
+    m_raw.resize(size_t(frames * m_fileChannels));
+    const int64_t n = std::max<int64_t>(0, sf_readf_float(m_file, m_raw.data(), frames));
     for (int64_t i = 0; i < n; ++i) {
-        const float *f = &raw[size_t(i * m_fileChannels)];
+        const float *f = &m_raw[size_t(i * m_fileChannels)];
         stereo[2 * i] = f[0];
         stereo[2 * i + 1] = m_fileChannels == 1 ? f[0] : f[1];
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 struct sf_private_tag;
 struct SRC_STATE_tag;
@@ -98,6 +99,7 @@ private:
     int64_t m_decodeFrame = 0;
     SRC_STATE_tag *m_resampler = nullptr;
     std::unique_ptr<float[]> m_pullBuffer;
+    std::vector<float> m_raw; // a block as the file has it, before it is made stereo
     std::unique_ptr<AudioSink> m_sink;
 
     std::thread m_thread;
