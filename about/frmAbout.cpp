@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "alarm/frmMain.h"
+#include "app/Look.h"
 #include "app/RousewickApp.h"
 #include "app/SettingsCatalogue.h"
 #include "app/Twips.h"
@@ -22,10 +23,7 @@ frmAbout::frmAbout(RousewickApp &app)
     setObjectName(QStringLiteral("frmAbout"));
     setModal(false);
     setFixedSize(Twips::toPixels(QSize(7995, 6720)));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Look::blackBackground(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -34,16 +32,8 @@ frmAbout::frmAbout(RousewickApp &app)
     Image1->setGeometry(Twips::toPixels(QRect(240, 120, 3255, 1695)));
 
     const auto greenLabel = [this](const char *name, QRect twips) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        QFont font(QStringLiteral("Tahoma"));
-        font.setPointSize(12);
-        l->setFont(font);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        l->setPalette(lp);
-        l->setGeometry(Twips::toPixels(twips));
+        QLabel *l = Look::label(this, name, twips, Look::Green, Qt::AlignHCenter);
+        l->setFont(Look::tahoma(12));
         return l;
     };
     lblTitle = greenLabel("lblTitle", {3840, 120, 3885, 480});

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "app/Look.h"
 #include "app/MessageBox.h"
 #include "app/RousewickApp.h"
 #include "app/SettingText.h"
@@ -25,8 +26,6 @@ using platform::HKEY_LOCAL_MACHINE;
 namespace
 {
 
-const QColor Green(0, 255, 0);
-
 // The skinned buttons: a raised, rounded face that darkens when pressed and lights on hover.
 const char *const ButtonStyle = R"(
 QPushButton {
@@ -39,21 +38,13 @@ QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0
 QPushButton:disabled { color: #7a8a7a; background: #2a2a2a; border-color: #444; }
 )";
 
-QFont tahoma(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 void paintGreenOnBlack(QWidget *w)
 {
     QPalette p = w->palette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         p.setColor(role, Qt::black);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, Green);
+        p.setColor(role, Look::Green);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -87,11 +78,8 @@ frmMain::frmMain(RousewickApp &app)
     setWindowTitle(QStringLiteral("Alarm Setup"));
     setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
     setFixedSize(Twips::toPixels(QSize(5910, 5310)));
-    setFont(tahoma(8.25));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setFont(Look::tahoma(8.25));
+    Look::blackBackground(this);
     buildControls();
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
@@ -106,11 +94,9 @@ void frmMain::buildControls()
 {
     const auto label = [this](const char *name, const QString &text, QRect twips, double points,
                               bool bold, Qt::Alignment align) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(tahoma(points, bold));
-        l->setAlignment(align | Qt::AlignVCenter);
-        l->setGeometry(Twips::toPixels(twips));
+        QLabel *l = Look::label(this, name, twips, Look::Green, align);
+        l->setText(text);
+        l->setFont(Look::tahoma(points, bold));
         paintGreenOnBlack(l);
         return l;
     };
@@ -132,14 +118,14 @@ void frmMain::buildControls()
     txtSleep = new QLineEdit(this);
     txtSleep->setObjectName(QStringLiteral("txtSleep"));
     txtSleep->setAlignment(Qt::AlignCenter);
-    txtSleep->setFont(tahoma(9.75));
+    txtSleep->setFont(Look::tahoma(9.75));
     txtSleep->setGeometry(Twips::toPixels(QRect(1920, 2040, 735, 375)));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setFont(tahoma(12, true));
+    Combo1->setFont(Look::tahoma(12, true));
     Combo1->setGeometry(Twips::toPixels(QRect(720, 2640, 2895, 405)));
     Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
     paintGreenOnBlack(Combo1);
@@ -214,29 +200,25 @@ void frmMain::Form_Load()
 
 void frmMain::LoadAlarmSettings()
 {
+    using Catalogue::readOrSeeded;
     using Catalogue::SettingsMain;
-    modRegSettings &s = m_app.settings();
-    const auto read = [&s](const char *name) {
-        return s.ReadRegValue(HKEY_LOCAL_MACHINE, SettingsMain, QLatin1String(name));
-    };
-    const auto seeded = [](const char *name) {
-        return Catalogue::seededDefault(SettingsMain, QLatin1String(name));
-    };
-    const auto int32 = [&](const char *name) {
-        return SettingText::toInt32(read(name)).value_or(*SettingText::toInt32(seeded(name)));
-    };
-    const auto boolean = [&](const char *name) {
-        return SettingText::toBool(read(name)).value_or(*SettingText::toBool(seeded(name)));
-    };
-    MainLeft = int32("Left");
-    MainTop = int32("Top");
-    TopMost = boolean("TopMost");
-    Startup = boolean("Startup");
-    StoredSoundPath = read("AlarmSound");
-    AcceptedAlarmTime = read("AlarmTime");
+    using SettingText::isBool;
+    using SettingText::isInt32;
+    const modRegSettings &s = m_app.settings();
+    MainLeft = *SettingText::toInt32(readOrSeeded(s, SettingsMain, "Left", isInt32));
+    MainTop = *SettingText::toInt32(readOrSeeded(s, SettingsMain, "Top", isInt32));
+    TopMost = *SettingText::toBool(readOrSeeded(s, SettingsMain, "TopMost", isBool));
+    Startup = *SettingText::toBool(readOrSeeded(s, SettingsMain, "Startup", isBool));
+    StoredSoundPath =
+        s.ReadRegValue(HKEY_LOCAL_MACHINE, SettingsMain, QStringLiteral("AlarmSound"));
+    AcceptedAlarmTime =
+        s.ReadRegValue(HKEY_LOCAL_MACHINE, SettingsMain, QStringLiteral("AlarmTime"));
     // A snooze of no minutes would end as it starts: such a value counts as not converting.
-    const auto sleep = SettingText::toInt16(read("SleepTimer"));
-    SleepMinutes = sleep && *sleep >= 1 ? *sleep : *SettingText::toInt16(seeded("SleepTimer"));
+    const auto wholeMinutes = [](const QString &t) {
+        const auto minutes = SettingText::toInt16(t);
+        return minutes && *minutes >= 1;
+    };
+    SleepMinutes = *SettingText::toInt16(readOrSeeded(s, SettingsMain, "SleepTimer", wholeMinutes));
 }
 
 void frmMain::SaveAlarmSettings()

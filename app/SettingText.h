@@ -7,7 +7,8 @@
 #include <optional>
 
 // Conversions between stored setting texts and the values the windows use.
-namespace SettingText {
+namespace SettingText
+{
 
 // Rounds to the nearest integer, halves to the even neighbour.
 double roundHalfEven(double value);
@@ -24,6 +25,16 @@ std::optional<double> toNumber(const QString &text);
 std::optional<int32_t> toInt32(const QString &text);
 std::optional<int16_t> toInt16(const QString &text);
 std::optional<bool> toBool(const QString &text);
+
+// Whether a text converts, as the settings loaders ask it.
+inline bool isInt32(const QString &text)
+{
+    return toInt32(text).has_value();
+}
+inline bool isBool(const QString &text)
+{
+    return toBool(text).has_value();
+}
 
 QString fromBool(bool value);
 // At most four fraction digits, '.' as the separator: "24", "21.75".

@@ -1,6 +1,9 @@
 #include "SettingsCatalogue.h"
 
-namespace Catalogue {
+#include "app/modRegSettings.h"
+
+namespace Catalogue
+{
 
 QString seededDefault(const QString &key, const QString &name)
 {
@@ -10,6 +13,14 @@ QString seededDefault(const QString &key, const QString &name)
             return QString::fromLatin1(s.value);
     }
     return {};
+}
+
+QString readOrSeeded(const modRegSettings &settings, const QString &key, const char *name,
+                     bool (*converts)(const QString &))
+{
+    const QString text =
+        settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE, key, QLatin1String(name));
+    return converts(text) ? text : seededDefault(key, QLatin1String(name));
 }
 
 } // namespace Catalogue

@@ -4,9 +4,12 @@
 
 #include <array>
 
+class modRegSettings;
+
 // Every key and value the program keeps, with the default seeded on the first run, in the order
 // they are seeded.
-namespace Catalogue {
+namespace Catalogue
+{
 
 inline const QString SettingsMain = QStringLiteral("Software\\Quennick\\Rousewick\\SettingsMain");
 inline const QString SettingsClock = QStringLiteral("Software\\Quennick\\Rousewick\\SettingsClock");
@@ -47,5 +50,9 @@ inline const std::array<Seed, 17> Seeds = {{
 
 // The seeded text of a value, the fallback for a stored text that does not convert.
 QString seededDefault(const QString &key, const QString &name);
+
+// The stored text under HKEY_LOCAL_MACHINE when `converts` accepts it, else the seeded text.
+QString readOrSeeded(const modRegSettings &settings, const QString &key, const char *name,
+                     bool (*converts)(const QString &));
 
 } // namespace Catalogue

@@ -1,5 +1,7 @@
 #include "FontColorDialog.h"
 
+#include "app/Look.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -28,14 +30,9 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     swatch->setObjectName(QStringLiteral("colorSwatch"));
     swatch->setFixedSize(40, 20);
     swatch->setAutoFillBackground(true);
-    QPalette sp = swatch->palette();
-    sp.setColor(QPalette::Window, m_color);
-    swatch->setPalette(sp);
-    connect(m_colorButton, &QPushButton::clicked, swatch, [this, swatch] {
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, m_color);
-        swatch->setPalette(p);
-    });
+    Look::setColour(swatch, QPalette::Window, m_color);
+    connect(m_colorButton, &QPushButton::clicked, swatch,
+            [this, swatch] { Look::setColour(swatch, QPalette::Window, m_color); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

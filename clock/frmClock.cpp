@@ -1,6 +1,7 @@
 #include "frmClock.h"
 
 #include "alarm/frmMain.h"
+#include "app/Look.h"
 #include "app/RousewickApp.h"
 #include "app/SettingText.h"
 #include "app/SettingsCatalogue.h"
@@ -23,25 +24,10 @@ using platform::HKEY_LOCAL_MACHINE;
 namespace
 {
 
-QString readOrSeeded(modRegSettings &settings, const QString &key, const char *name,
-                     bool (*converts)(const QString &))
-{
-    const QString text = settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name));
-    return converts(text) ? text : Catalogue::seededDefault(key, QLatin1String(name));
-}
-
-bool isInt32(const QString &t)
-{
-    return SettingText::toInt32(t).has_value();
-}
 bool isPositiveNumber(const QString &t)
 {
     const auto v = SettingText::toNumber(t);
     return v && *v > 0 && *v <= 1000;
-}
-bool isBool(const QString &t)
-{
-    return SettingText::toBool(t).has_value();
 }
 bool isFaceName(const QString &t)
 {
@@ -56,20 +42,14 @@ frmClock::frmClock(RousewickApp &app)
     setObjectName(QStringLiteral("frmClock"));
     setWindowTitle(Version::Title);
     setFixedSize(Twips::toPixels(QSize(3630, 2085)));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    Look::blackBackground(this);
     setFocusPolicy(Qt::StrongFocus);
 
     for (QLabel **label : {&lblTime, &lblDate}) {
         *label = new QLabel(this);
         (*label)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        (*label)->setAutoFillBackground(true);
-        QPalette lp = (*label)->palette();
-        lp.setColor(QPalette::Window, Qt::black);
-        lp.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        (*label)->setPalette(lp);
+        Look::blackBackground(*label);
+        Look::setColour(*label, QPalette::WindowText, Look::Green);
         (*label)->installEventFilter(this);
     }
     lblTime->setObjectName(QStringLiteral("lblTime"));
@@ -157,6 +137,9 @@ void frmClock::LoadClockSettings()
     using Catalogue::SettingsClock;
     using Catalogue::SettingsClockFont;
     modRegSettings &s = m_app.settings();
+    using Catalogue::readOrSeeded;
+    using SettingText::isBool;
+    using SettingText::isInt32;
     ClockLeft = *SettingText::toInt32(readOrSeeded(s, SettingsClock, "Left", isInt32));
     ClockTop = *SettingText::toInt32(readOrSeeded(s, SettingsClock, "Top", isInt32));
     TimeFontName = readOrSeeded(s, SettingsClockFont, "TimeFontName", isFaceName);
@@ -195,10 +178,8 @@ void frmClock::applyFonts()
         font.setFamily(name);
         font.setPointSizeF(SettingText::toNumber(size).value_or(24));
         label->setFont(font);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText,
-                   SettingText::colorFromBgr(SettingText::toInt32(color).value_or(0)));
-        label->setPalette(p);
+        Look::setColour(label, QPalette::WindowText,
+                        SettingText::colorFromBgr(SettingText::toInt32(color).value_or(0)));
     };
     apply(lblTime, TimeFontName, TimeFontSize, TimeFontColor);
     apply(lblDate, DateFontName, DateFontSize, DateFontColor);

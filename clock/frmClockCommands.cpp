@@ -3,6 +3,7 @@
 
 #include "about/frmAbout.h"
 #include "alarm/frmMain.h"
+#include "app/Look.h"
 #include "app/MessageBox.h"
 #include "app/RousewickApp.h"
 #include "app/SettingText.h"
@@ -34,9 +35,7 @@ void frmClock::mnuFont_Click()
         return; // Cancel changes nothing
     for (QLabel *label : {lblTime, lblDate}) {
         label->setFont(chosen->font);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, chosen->color);
-        label->setPalette(p);
+        Look::setColour(label, QPalette::WindowText, chosen->color);
     }
     const QString color = QString::number(SettingText::bgrFromColor(chosen->color));
     TimeFontName = DateFontName = chosen->font.family();

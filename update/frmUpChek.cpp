@@ -1,5 +1,6 @@
 #include "frmUpChek.h"
 
+#include "app/Look.h"
 #include "app/MessageBox.h"
 #include "app/RousewickApp.h"
 #include "app/Twips.h"
@@ -17,19 +18,10 @@ namespace
 QLabel *colouredLabel(QWidget *parent, const char *name, QRect twips, QColor colour,
                       Qt::Alignment align, bool tahoma = true)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
+    QLabel *l = Look::label(parent, name, twips, colour, align);
     l->setTextFormat(Qt::PlainText); // fetched text is shown as it is, never as markup
-    if (tahoma) {
-        QFont font(QStringLiteral("Tahoma"));
-        font.setPointSize(9);
-        l->setFont(font);
-    }
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(Twips::toPixels(twips));
+    if (tahoma)
+        l->setFont(Look::tahoma(9));
     return l;
 }
 
@@ -56,10 +48,7 @@ frmUpChek::frmUpChek(RousewickApp &app)
     setWindowTitle(QStringLiteral("Rousewick Updater"));
     setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
     setFixedSize(Twips::toPixels(QSize(3735, 2625)));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Look::blackBackground(this);
 
     lblAppVer = colouredLabel(this, "lblAppVer", {0, 120, 3735, 255}, QColor(128, 255, 255),
                               Qt::AlignHCenter);
@@ -69,8 +58,7 @@ frmUpChek::frmUpChek(RousewickApp &app)
     Label1 = colouredLabel(this, "Label1", {240, 1680, 1455, 255}, QColor(255, 255, 0),
                            Qt::AlignRight, false);
     Label1->setText(QStringLiteral("Latest Version is"));
-    lblVer =
-        colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, QColor(0, 255, 0), Qt::AlignLeft);
+    lblVer = colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, Look::Green, Qt::AlignLeft);
 
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(8.25);
@@ -112,10 +100,12 @@ void frmUpChek::cmdCheck_Click()
     cmdCheck->setEnabled(false);
     const auto where = UpdateCheck::addresses(m_app.settings());
     UpdateCheck::testConnection(where.connectionTestUrl, m_connectTimeout, this,
-                                [this](bool reachable) { connectionTested(reachable); });
+                                [this, versionUrl = where.versionUrl](bool reachable) {
+                                    connectionTested(reachable, versionUrl);
+                                });
 }
 
-void frmUpChek::connectionTested(bool reachable)
+void frmUpChek::connectionTested(bool reachable, const QUrl &versionUrl)
 {
     if (!reachable) {
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Updater Error"),
@@ -127,8 +117,7 @@ void frmUpChek::connectionTested(bool reachable)
     }
     lblstat->setVisible(true);
     lblstat->setText(QStringLiteral("Checking for Updates"));
-    m_fetch = new UpdateCheck::Fetch(m_network, UpdateCheck::addresses(m_app.settings()).versionUrl,
-                                     m_fetchTimeout, this);
+    m_fetch = new UpdateCheck::Fetch(m_network, versionUrl, m_fetchTimeout, this);
     connect(m_fetch, &UpdateCheck::Fetch::finished, this,
             [this](bool ok, const QString &text, const QString &) { fetched(ok, text); });
 }
@@ -140,9 +129,7 @@ void frmUpChek::fetched(bool ok, const QString &text)
     if (ok)
         lblVer->setText(text);
     if (UpdateCheck::isNewer(lblVer->text(), Version::text())) {
-        QPalette p = lblstat->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 255, 0));
-        lblstat->setPalette(p);
+        Look::setColour(lblstat, QPalette::WindowText, Look::Green);
         lblstat->setText(QStringLiteral("Update Available to ") + lblVer->text());
         cmdUpdate->setVisible(true);
     } else {

@@ -44,7 +44,7 @@ signals:
     void checkFinished();
 
 private:
-    void connectionTested(bool reachable);
+    void connectionTested(bool reachable, const QUrl &versionUrl);
     void fetched(bool ok, const QString &text);
 
     RousewickApp &m_app;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+// How the program's windows look: black faces, coloured text, the faces the layouts name.
+namespace Look
+{
+
+inline const QColor Green(0, 255, 0);
+
+inline void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+inline void blackBackground(QWidget *w)
+{
+    setColour(w, QPalette::Window, Qt::black);
+    w->setAutoFillBackground(true);
+}
+
+inline QFont tahoma(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A label named as the layout names it, placed in twips, its text in `colour`, vertically
+// centred and aligned across by `align`.
+inline QLabel *label(QWidget *parent, const char *name, QRect twips, const QColor &colour,
+                     Qt::Alignment align)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    setColour(l, QPalette::WindowText, colour);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setGeometry(Twips::toPixels(twips));
+    return l;
+}
+
+} // namespace Look
