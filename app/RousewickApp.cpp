@@ -1,9 +1,11 @@
 #include "RousewickApp.h"
 
 #include "about/frmAbout.h"
+#include "alarm/AlarmEngine.h"
 #include "alarm/frmMain.h"
 #include "app/MessageBox.h"
 #include "app/SettingsCatalogue.h"
+#include "app/Version.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
 #include "platform/Autostart.h"
@@ -126,6 +128,44 @@ void RousewickApp::start()
 void RousewickApp::splashUnloaded()
 {
     m_splash = nullptr;
+}
+
+void RousewickApp::runCommand(const QString &command)
+{
+    // Before the splash has handed over there is no clock to show and no alarm to act on.
+    if (command == QLatin1String("show")) {
+        if (m_clock)
+            m_clock->showClock();
+    } else if (command == QLatin1String("snooze")) {
+        if (m_main)
+            m_main->engine().snoozeFromMenu();
+    } else if (command == QLatin1String("shut-off")) {
+        if (m_main)
+            m_main->engine().shutOff();
+    } else if (command == QLatin1String("quit")) {
+        if (m_clock)
+            m_clock->ExitSequence();
+        else
+            quit();
+    }
+}
+
+void RousewickApp::tellAboutNativeWayland()
+{
+    const QString shown = m_settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+                                                  Catalogue::SettingsMain,
+                                                  Catalogue::WaylandNoticeValue);
+    if (shown == QLatin1String("Shown"))
+        return;
+    const QString text = QStringLiteral(
+        "Rousewick runs as a native Wayland program here, because this session has no "
+        "XWayland. Wayland does not let a program place its own windows or keep them above "
+        "others, so the clock cannot stay on top, nor come back where you left it. Install "
+        "XWayland (Debian package xwayland) and start Rousewick again to have both.");
+    std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
+    m_settings.WriteRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                             Catalogue::WaylandNoticeValue, QStringLiteral("Shown"));
+    MessageBox::notify(nullptr, MessageBox::Icon::Information, Version::Title, text);
 }
 
 frmMain &RousewickApp::mainWindow()

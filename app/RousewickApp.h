@@ -84,6 +84,13 @@ public:
 
     void splashUnloaded();
 
+    // A command handed over by a later start or by the command line: "show" (as the tray's
+    // "&Show Clock"), "snooze", "shut-off" and "quit" (as the clock's menu commands).
+    void runCommand(const QString &command);
+
+    // On a Wayland session without XWayland: says once, ever, what the clock cannot do there.
+    void tellAboutNativeWayland();
+
 signals:
     void aboutShown();
 

@@ -21,6 +21,8 @@ inline const QString RunKey = QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURR
 inline const QString RunValueName = QStringLiteral("Rousewick");
 inline const QString RunNameKey = RunKey + QStringLiteral("\\Rousewick");
 inline const QString NonRun = QStringLiteral("<NonRun>");
+// Not seeded: "Shown" once the user has been told what a native Wayland session cannot do.
+inline const QString WaylandNoticeValue = QStringLiteral("WaylandNotice");
 
 struct Seed {
     const QString *key;

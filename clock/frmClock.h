@@ -48,6 +48,8 @@ public:
     void IconEvent_MenuClick(int index);
     // Save, release the tray icon, destroy the tray menu, close the player, unload, end.
     void ExitSequence();
+    // Brings the clock into view as the tray's "&Show Clock" does, and to the front.
+    void showClock();
 
     // The font dialog, started at the given colour; tests replace it.
     using FontChooser =

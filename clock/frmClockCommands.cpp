@@ -25,6 +25,7 @@ void frmClock::showInTray()
     IconEvent->setFormhWnd(this);
     IconEvent->setTrayTip(QStringLiteral("Double Click to Show Clock"));
     IconEvent->setInTray(true);
+    m_app.trayShell().setHostMenu(this, IconEvent->IconId(), hTrayMenu);
 }
 
 void frmClock::mnuFont_Click()
@@ -64,6 +65,13 @@ void frmClock::mnuOnTop_Click()
 void frmClock::mnuSysTray_Click()
 {
     WindowEffect::PlayEffect(this, 3);
+    if (!m_app.trayShell().hostAvailable()) {
+        // With no notification area a hidden clock could never be brought back: minimise it
+        // to the taskbar (and the window list) instead, where the desktop can restore it.
+        showMinimized();
+        m_app.setTaskVisible(true);
+        return;
+    }
     hide();
     m_app.setTaskVisible(false);
 }
@@ -107,6 +115,13 @@ void frmClock::IconEvent_MouseDblClick(int Button, int)
     if (Button != 1)
         return;
     show();
+    raise();
+    activateWindow();
+}
+
+void frmClock::showClock()
+{
+    IconEvent_MenuClick(0);
     raise();
     activateWindow();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/WindowMessages.h"
 
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -17,6 +20,32 @@ QtTrayShell::~QtTrayShell()
 {
     for (auto &[key, entry] : m_icons)
         delete entry.icon;
+}
+
+bool QtTrayShell::statusNotifierHost()
+{
+    // The same test Qt makes when it picks its tray back end for the first icon.
+    static const bool sni = [] {
+        QDBusInterface watcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                               QStringLiteral("/StatusNotifierWatcher"),
+                               QStringLiteral("org.kde.StatusNotifierWatcher"),
+                               QDBusConnection::sessionBus());
+        return watcher.isValid() &&
+               watcher.property("IsStatusNotifierHostRegistered").toBool();
+    }();
+    return sni;
+}
+
+bool QtTrayShell::hostAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtTrayShell::setHostMenu(QWidget *hWnd, uint32_t id, QMenu *menu)
+{
+    m_menus[{hWnd, id}] = menu;
+    if (QSystemTrayIcon *shown = icon(hWnd, id); shown && statusNotifierHost())
+        shown->setContextMenu(menu);
 }
 
 QSystemTrayIcon *QtTrayShell::icon(QWidget *hWnd, uint32_t id) const
@@ -51,8 +80,11 @@ bool QtTrayShell::Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data)
         QWidget *window = data.hWnd;
         const uint32_t id = data.uID;
         const uint32_t callback = entry.callbackMessage;
+        const bool sni = statusNotifierHost();
+        if (const auto menu = m_menus.find(key); sni && menu != m_menus.end())
+            icon->setContextMenu(menu->second);
         connect(icon, &QSystemTrayIcon::activated, icon,
-                [window, id, callback](QSystemTrayIcon::ActivationReason reason) {
+                [window, id, callback, sni](QSystemTrayIcon::ActivationReason reason) {
                     if (!callback)
                         return;
                     const auto send = [&](uint32_t mouse) {
@@ -65,6 +97,10 @@ bool QtTrayShell::Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data)
                     case QSystemTrayIcon::Trigger:
                         send(WM_LBUTTONDOWN);
                         send(WM_LBUTTONUP);
+                        // A StatusNotifierItem host's activation (one click there) is the
+                        // item's main action, which is the double click of an X11 tray.
+                        if (sni)
+                            send(WM_LBUTTONDBLCLK);
                         break;
                     case QSystemTrayIcon::DoubleClick:
                         send(WM_LBUTTONDBLCLK);

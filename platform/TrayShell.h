@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -36,16 +37,32 @@ class TrayShell
 public:
     virtual ~TrayShell() = default;
     virtual bool Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data) = 0;
+
+    // Whether a notification area is there to hold an icon now.
+    virtual bool hostAvailable() const { return true; }
+    // The icon's menu, for hosts that draw an item's menu themselves (StatusNotifierItem);
+    // elsewhere the window pops it up on the right button.
+    virtual void setHostMenu(QWidget *hWnd, uint32_t id, QMenu *menu)
+    {
+        (void)hWnd, (void)id, (void)menu;
+    }
 };
 
 // The desktop's notification area, through QSystemTrayIcon (StatusNotifierItem or the X11
-// system tray). Without one the program runs on without an icon, and says so once.
+// system tray). Without one the program runs on without an icon, and says so once; a tray that
+// appears later gets the icon then.
 class QtTrayShell : public QObject, public TrayShell
 {
 public:
     QtTrayShell();
     ~QtTrayShell() override;
     bool Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data) override;
+    bool hostAvailable() const override;
+    void setHostMenu(QWidget *hWnd, uint32_t id, QMenu *menu) override;
+
+    // Whether icons go to a StatusNotifierItem host over D-Bus (decided once, as Qt does):
+    // such hosts report a single activation and no double click, and draw the menu themselves.
+    static bool statusNotifierHost();
 
     // The icon shown for a window, for tests and the end-to-end checks.
     QSystemTrayIcon *icon(QWidget *hWnd, uint32_t id) const;
@@ -56,6 +73,7 @@ private:
         uint32_t callbackMessage; // fixed when the icon is added
     };
     std::map<std::pair<QWidget *, uint32_t>, Entry> m_icons;
+    std::map<std::pair<QWidget *, uint32_t>, QMenu *> m_menus;
     bool m_toldUnavailable = false;
 };
 

@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -112,8 +114,43 @@ void preferX11OnWayland()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland" : "xcb");
+}
+
+QString desktopSessionProblem()
+{
+    const QString need = QStringLiteral("Rousewick needs a desktop session (X11, or Wayland with "
+                                        "XWayland)");
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        platform = QStringLiteral("xcb");
+    if (platform.isEmpty())
+        return need + QStringLiteral(": neither DISPLAY nor WAYLAND_DISPLAY is set. Start it "
+                                     "from your desktop, or set DISPLAY.");
+    if (platform == QLatin1String("xcb")) {
+        int screen = 0;
+        xcb_connection_t *c = xcb_connect(nullptr, &screen);
+        const bool failed = xcb_connection_has_error(c) != 0;
+        xcb_disconnect(c);
+        if (failed)
+            return need + QStringLiteral(": it cannot reach the X display \"%1\".")
+                              .arg(qEnvironmentVariable("DISPLAY"));
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                               QStringLiteral("/platforms/libqwayland-generic.so");
+        if (!QFileInfo::exists(plugin))
+            return need + QStringLiteral(": this Wayland session has no XWayland, and Qt's "
+                                         "Wayland support (Debian package qt6-wayland) is not "
+                                         "installed. Install xwayland or qt6-wayland.");
+    }
+    return {};
+}
+
+bool nativeWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace platform::WindowSystem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // What the program needs from the window system beyond Qt's portable API.
@@ -18,7 +20,17 @@ bool listedInTaskbar(const QWidget *window);
 void startSystemMove(QWidget *window);
 
 // A Wayland client cannot place its windows or keep them on top, so the program runs on
-// XWayland when it can, unless the user picked a platform. Call before QApplication exists.
+// XWayland when it can, unless the user picked a platform; on a Wayland session without
+// XWayland it asks for Qt's Wayland platform. Call before QApplication exists.
 void preferX11OnWayland();
+
+// Why the program cannot open its windows here (no display, a display that cannot be reached,
+// no Wayland support), or empty text when it can. Call after preferX11OnWayland(), before
+// QApplication exists: Qt would abort with a message about reinstalling.
+QString desktopSessionProblem();
+
+// Whether the program runs as a native Wayland client (no XWayland): its windows can then
+// neither stay on top nor be placed.
+bool nativeWayland();
 
 } // namespace platform::WindowSystem

@@ -102,3 +102,13 @@ window_id() { program_windows_with_ids | awk -v g="$1" '$1 == g {print $2; exit}
 
 has_window() { program_windows | grep -qx "$1"; }
 lacks_window() { ! has_window "$1"; }
+
+# A session bus of our own, so a test's D-Bus services meet only the program under test.
+start_session_bus() {
+    local address_file="$E2E_TMP/bus.address"
+    dbus-daemon --session --nofork --print-address=3 --address="unix:path=$E2E_TMP/bus" \
+        3>"$address_file" >"$E2E_TMP/dbus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 5 test -s "$address_file" || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$address_file")
+}

@@ -1,0 +1,205 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace platform
+{
+
+namespace
+{
+
+const QStringList kCommands = {QStringLiteral("show"), QStringLiteral("snooze"),
+                               QStringLiteral("shut-off"), QStringLiteral("quit")};
+
+// ":0", ":0.0" and "unix:0" name the same X display; other names keep their letters.
+QString displayKey()
+{
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty() && !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty())
+        return QStringLiteral("wayland-") +
+               QFileInfo(qEnvironmentVariable("WAYLAND_DISPLAY")).fileName();
+    if (display.isEmpty())
+        return QStringLiteral("no-display");
+    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
+    if (const auto m = local.match(display); m.hasMatch())
+        return QStringLiteral("x11-") + m.captured(1);
+    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    return QStringLiteral("x11-") + display;
+}
+
+bool peerIsSameUser(QLocalSocket *socket)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
+                   &size) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+// Whether a living process holds the lock, asked without taking it: taking it, even for a
+// moment, could turn away a program that is starting.
+bool lockHeld(const QString &lockPath)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!QLockFile(lockPath).getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    return kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+QString SingleInstance::rendezvousPath()
+{
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = QStringLiteral("/tmp/rousewick-runtime-%1").arg(getuid());
+    return runtime + QStringLiteral("/rousewick/") + displayKey();
+}
+
+bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        // The runtime folder itself may be missing (no XDG_RUNTIME_DIR): make its parent too.
+        QDir().mkpath(QFileInfo(folder).path());
+        chmod(QFile::encodeName(QFileInfo(folder).path()).constData(), 0700);
+        if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("cannot make %1: %2").arg(folder, qt_error_string(errno));
+            return false;
+        }
+    }
+    struct stat info{};
+    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *error = QStringLiteral("%1 is not a folder").arg(folder);
+        return false;
+    }
+    if (info.st_uid != getuid()) {
+        *error = QStringLiteral("%1 belongs to another user").arg(folder);
+        return false;
+    }
+    if ((info.st_mode & 077) != 0 && chmod(path.constData(), 0700) != 0) {
+        *error = QStringLiteral("%1 is open to other users").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+SingleInstance::SingleInstance(QString path) : m_path(std::move(path))
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::serve);
+}
+
+SingleInstance::~SingleInstance()
+{
+    m_server.close();
+}
+
+bool SingleInstance::claim(QString *error)
+{
+    error->clear();
+    if (!securePrivateFolder(QFileInfo(m_path).path(), error))
+        return false;
+    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+    // Only a dead owner makes the lock stale: a program may run for months.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        if (m_lock->error() != QLockFile::LockFailedError)
+            *error = QStringLiteral("cannot lock %1.lock").arg(m_path);
+        m_lock.reset();
+        return false;
+    }
+    // A socket left by a program that died is ours to replace: we hold the lock.
+    QLocalServer::removeServer(m_path);
+    if (!m_server.listen(m_path)) {
+        *error = QStringLiteral("cannot listen on %1: %2").arg(m_path, m_server.errorString());
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+void SingleInstance::serve()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsSameUser(socket)) {
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > 64)
+                    socket->abort(); // no command is that long
+                return;
+            }
+            const QString command = QString::fromUtf8(socket->readLine(64)).trimmed();
+            const bool known = kCommands.contains(command);
+            socket->write(known ? "ok\n" : "unknown command\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            if (known)
+                emit commandReceived(command);
+        });
+    }
+}
+
+SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArray &command,
+                                            int timeoutMs)
+{
+    Answer answer;
+    // Talk only to a rendezvous in a folder of ours that nobody else can enter.
+    if (QFileInfo(path).exists() || QFileInfo(QFileInfo(path).path()).exists()) {
+        struct stat info{};
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+        if (lstat(folder.constData(), &info) != 0 || info.st_uid != getuid() ||
+            (info.st_mode & 077) != 0) {
+            answer.error = QStringLiteral("%1 is not a private folder of this user")
+                               .arg(QFileInfo(path).path());
+            return answer;
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket socket;
+    // A program that is starting holds the lock a moment before it listens: try again briefly.
+    for (;;) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(qMax(1, timeoutMs - int(clock.elapsed()))))
+            break;
+        const bool starting = lockHeld(path + QStringLiteral(".lock"));
+        if (!starting || clock.elapsed() >= timeoutMs) {
+            answer.error = starting ? QStringLiteral("the running program does not answer")
+                                    : QStringLiteral("Rousewick is not running for this user and display");
+            return answer;
+        }
+        QThread::msleep(50);
+    }
+    socket.write(command + '\n');
+    socket.flush();
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+           clock.elapsed() < timeoutMs)
+        socket.waitForReadyRead(qMax(1, timeoutMs - int(clock.elapsed())));
+    answer.reply = socket.readLine().trimmed();
+    answer.delivered = !answer.reply.isEmpty();
+    if (!answer.delivered)
+        answer.error = QStringLiteral("the running program does not answer");
+    return answer;
+}
+
+} // namespace platform

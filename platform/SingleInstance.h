@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace platform
+{
+
+// One running program per user and display. The first start claims a rendezvous in the user's
+// runtime folder (owner-only); later starts hand their request to it over a local socket and
+// end. Only processes of the same user are listened to.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // "$XDG_RUNTIME_DIR/rousewick/<display>": the display's name made fit for a file name.
+    static QString rendezvousPath();
+
+    explicit SingleInstance(QString path = rendezvousPath());
+    ~SingleInstance() override;
+
+    // Becomes the running program. False when another one holds the rendezvous (or it cannot
+    // be made safe; then `error` says why and `error` is empty when another simply runs).
+    bool claim(QString *error);
+
+    struct Answer {
+        bool delivered = false;
+        QByteArray reply; // "ok" when the running program took the command
+        QString error;    // why nothing was delivered
+    };
+    // Hands a command to the running program, waiting at most `timeoutMs` for it to answer.
+    static Answer send(const QString &path, const QByteArray &command, int timeoutMs = 5000);
+
+    // The folder of the rendezvous: made when missing, refused unless it is ours and private.
+    static bool securePrivateFolder(const QString &folder, QString *error);
+
+signals:
+    // A later start asked for this ("show", "snooze", "shut-off", "quit"); answered already.
+    void commandReceived(const QString &command);
+
+private:
+    void serve();
+
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+};
+
+} // namespace platform
