@@ -72,9 +72,23 @@ start_recording() {
 start_tray() {
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
         >"$E2E_TMP/trayer.log" 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 0.5
+    TRAY_PID=$!
+    E2E_PIDS+=($TRAY_PID)
+    wait_for 5 tray_owned || fail "trayer did not take the tray"
 }
+# Whether some client owns the X11 selection $1 (the tray's is _NET_SYSTEM_TRAY_S0).
+selection_owned() {
+    /usr/bin/python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+d = x.XOpenDisplay(None)
+sys.exit(0 if d and x.XGetSelectionOwner(d, x.XInternAtom(d, sys.argv[1].encode(), 0)) else 1)
+PY
+}
+tray_owned() { selection_owned _NET_SYSTEM_TRAY_S0; }
 
 # Starts the program with an empty settings folder unless XDG_CONFIG_HOME is already set.
 start_program() {

@@ -42,6 +42,11 @@ hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
 grep -A3 'SettingsClock]' "$hive" | grep -qF '"Left"="3000"' || fail "clock Left not saved: $(grep -A3 'SettingsClock]' "$hive")"
 grep -A3 'SettingsClock]' "$hive" | grep -qF '"Top"="3000"' || fail "clock Top not saved"
 
+# The next start finds no notification area; one that appears later gets the icon then.
+kill "$TRAY_PID"; wait "$TRAY_PID" 2>/dev/null || true
 start_program "$program"
 wait_for 10 has_window "242x139+200+200" || fail "the clock did not come back at 200,200: $(program_windows)"
-echo "PASS: icon in the tray, menu on right click, Exit saved the dragged position and the next start used it"
+has_tray_icon && fail "an icon without a tray: $(program_windows)"
+start_tray
+wait_for 10 has_tray_icon || fail "no icon once the tray appeared; saw: $(program_windows)"
+echo "PASS: icon in the tray, menu on right click, Exit saved the dragged position and the next start used it; a tray that came later got the icon"
