@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Rousewick needs to build and to run its tests.
-# Does nothing (quickly) when everything is already there.
+# Installs the Debian 12 packages Rousewick needs: to build and run it, or with --test also to
+# run its tests. Does nothing (quickly) when everything is already there. The package manager's
+# output goes to a log; only what matters is printed.
 set -euo pipefail
 
 BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-    libgl-dev libxkbcommon-dev libxcb1-dev
-    libsndfile1-dev libpulse-dev libsamplerate0-dev
-    librsvg2-bin fonts-urw-base35 fonts-dejavu-core fonts-liberation2
-    pulseaudio
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev
+    libsndfile1-dev libpulse-dev libsamplerate0-dev librsvg2-bin
+)
+# Loaded at run time, not linked: the X11 platform plugin, SVG icons, the clock's faces.
+RUN_PACKAGES=(
+    qt6-qpa-plugins libqt6svg6 fonts-urw-base35 fonts-dejavu-core fonts-liberation2
 )
 TEST_PACKAGES=(
-    xvfb xauth pulseaudio-utils faketime trayer xdotool x11-utils python3 bc
+    pulseaudio pulseaudio-utils xvfb xauth faketime trayer xdotool x11-utils bc
+    python3 python3-dbus python3-gi dbus weston xwayland qt6-wayland
+    desktop-file-utils appstream dpkg-dev file groff-base
 )
 
-want=("${BUILD_PACKAGES[@]}")
+want=("${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
+what="build and run Rousewick"
+minutes=10
 if [[ "${1:-}" == "--test" ]]; then
     want+=("${TEST_PACKAGES[@]}")
+    what="build and test Rousewick"
+    minutes=15
 fi
 
 missing=()
@@ -30,9 +38,27 @@ if ((${#missing[@]} == 0)); then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "To $what, these Debian packages are needed: ${missing[*]}" >&2
+        echo "There is no sudo here. Run this as root, then run this command again:" >&2
+        echo >&2
+        echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    # sudo drops the environment: hand the non-interactive front end over explicitly.
+    as_root=(sudo)
+fi
+
+log="${TMPDIR:-/tmp}/rousewick-deps.log"
+echo "Installing ${#missing[@]} Debian packages to $what (${missing[*]})."
+echo "On a fresh machine this takes about $minutes minutes; the package manager's output goes to $log."
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >"$log" 2>&1 ||
+    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+        --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+    echo "Installing the packages failed. The end of $log:" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
+echo "Packages installed."

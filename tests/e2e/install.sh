@@ -1,0 +1,92 @@
+#!/bin/bash
+# Installing: cmake --install into a DESTDIR puts every file where a desktop looks for it, the
+# desktop entry, the metainfo and the man page pass their validators, and the installed program
+# runs and names itself in the start-at-login entry. The Debian package holds the same files and
+# depends on what the program loads; on a CI machine (root) it is installed, run and removed.
+# Usage: install.sh BUILD_DIR
+source "$(dirname "$0")/lib.sh"
+build=$1
+dest="$E2E_TMP/dest"
+
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" || fail "install failed"
+expected="usr/bin/rousewick
+usr/share/applications/rousewick.desktop
+usr/share/icons/hicolor/128x128/apps/rousewick.png
+usr/share/icons/hicolor/16x16/apps/rousewick.png
+usr/share/icons/hicolor/22x22/apps/rousewick.png
+usr/share/icons/hicolor/24x24/apps/rousewick.png
+usr/share/icons/hicolor/256x256/apps/rousewick.png
+usr/share/icons/hicolor/32x32/apps/rousewick.png
+usr/share/icons/hicolor/48x48/apps/rousewick.png
+usr/share/icons/hicolor/64x64/apps/rousewick.png
+usr/share/icons/hicolor/scalable/apps/rousewick.svg
+usr/share/man/man1/rousewick.1.gz
+usr/share/metainfo/com.quennick.Rousewick.metainfo.xml
+usr/share/rousewick/Alarm.wav"
+installed=$(cd "$dest" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+for size in 16 22 24 32 48 64 128 256; do
+    file "$dest/usr/share/icons/hicolor/${size}x${size}/apps/rousewick.png" | grep -q "$size x $size" \
+        || fail "the ${size} px icon is not ${size} px"
+done
+
+desktop-file-validate "$dest/usr/share/applications/rousewick.desktop" || fail "desktop entry"
+metainfo="$dest/usr/share/metainfo/com.quennick.Rousewick.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fail "metainfo"
+grep -q '<release version="1.1.0"' "$metainfo" || fail "metainfo lacks release 1.1.0"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo lacks a screenshot"
+zcat "$dest/usr/share/man/man1/rousewick.1.gz" | grep -q '^\.TH ROUSEWICK 1' || fail "man page"
+if command -v groff >/dev/null; then
+    warnings=$(zcat "$dest/usr/share/man/man1/rousewick.1.gz" | groff -man -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "man page warnings: $warnings"
+fi
+
+# The installed program runs, and the start-at-login entry names it.
+# Ticks "Load Clock on Windows Startup" in the set-up window of the running program $1 and
+# checks that the autostart entry starts $1.
+check_autostart_names() {
+    local program=$1
+    start_program "$program"
+    wait_for 10 has_window "242x139+0+0" || fail "$program shows no clock: $(program_windows)"
+    xdotool mousemove --sync 120 70 click 3
+    wait_for 3 bash -c "[ \$(xdotool search --onlyvisible --pid $PROGRAM_PID | wc -l) -gt 2 ]" \
+        || fail "the clock's menu did not open"
+    xdotool key Down Down Return  # "Settings"
+    wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "no set-up window"
+    local setup
+    setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
+    xdotool mousemove --window "$setup" --sync 20 336 click 1  # Check1
+    local entry="$XDG_CONFIG_HOME/autostart/rousewick.desktop"
+    wait_for 5 grep -qx "Exec=\"$program\"" "$entry" || fail "the autostart entry names: $(grep Exec "$entry" 2>&1)"
+    "$program" --quit || fail "--quit"
+    wait_for 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "$program did not end"
+}
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+start_xvfb
+XDG_CONFIG_HOME="$E2E_TMP/config-destdir" check_autostart_names "$dest/usr/bin/rousewick"
+
+# The Debian package.
+(cd "$build" && cpack -G DEB >"$E2E_TMP/cpack.log" 2>&1) || { cat "$E2E_TMP/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$build"/rousewick_1.1.0_*.deb)
+packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
+[ "$packaged" = "$expected" ] || fail "the package holds other files:
+$(diff <(echo "$expected") <(echo "$packaged"))"
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6widgets6 libqt6gui6 libqt6dbus6 libpulse0 libsndfile1 libsamplerate0 libqt6svg6 \
+    fonts-urw-base35; do
+    grep -q "\b$need\b" <<<"$depends" || fail "the package does not depend on $need: $depends"
+done
+if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; fail "the package did not install"; }
+    [ "$(/usr/bin/rousewick --version)" = "Rousewick 1.1.0" ] || fail "the installed program"
+    XDG_CONFIG_HOME="$E2E_TMP/config-package" check_autostart_names /usr/bin/rousewick
+    dpkg -r rousewick >"$E2E_TMP/remove.log" 2>&1 || { cat "$E2E_TMP/remove.log" >&2; fail "the package did not remove"; }
+    for f in $expected; do [ ! -e "/$f" ] || fail "/$f is left after removal"; done
+    echo "the package installed, ran and was removed"
+else
+    echo "(not installing the package: that needs root and CI set)"
+fi
+echo "PASS: install layout, validators, the installed program and its autostart entry, the package's files and dependencies"
