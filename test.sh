@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Rousewick twice (plain, and with the address and
 # undefined-behaviour sanitizers) and runs every test: unit tests in both trees, the
-# end-to-end tests (Xvfb, a tray host, PulseAudio with a null sink, faketime) in the plain one.
+# end-to-end tests (Xvfb, a tray host, PulseAudio with a null sink, faketime) in the plain one,
+# then the settings-file parser under libFuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh --test
@@ -14,3 +15,4 @@ cmake --build build-sanitize -j"$jobs"
 
 ctest --test-dir build-sanitize --output-on-failure -L unit
 ctest --test-dir build --output-on-failure
+./fuzz/run.sh 20

@@ -224,6 +224,7 @@ void frmMain::LoadAlarmSettings()
 void frmMain::SaveAlarmSettings()
 {
     modRegSettings &s = m_app.settings();
+    const auto batch = s.batch();
     const auto write = [&s](const char *name, const QString &text) {
         s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, QLatin1String(name), text);
     };
@@ -320,6 +321,7 @@ void frmMain::Check1_Click()
 void frmMain::ApplyStartupEntry()
 {
     modRegSettings &s = m_app.settings();
+    const auto batch = s.batch();
     s.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::RunNameKey);
     // Writing the value also keeps the desktop's autostart entry in step (see RousewickApp).
     s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::RunKey, Catalogue::RunValueName,

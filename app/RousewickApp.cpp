@@ -32,6 +32,7 @@ RousewickApp::RousewickApp(Options options)
                            "settings it has, but changes made now will be lost when it ends.")
                 .arg(problem));
     });
+    m_settings.setProblemHandler([this](const QString &text) { reportSettingsProblem(text); });
     // The start-up value is mirrored into the desktop's autostart entry whenever it is written.
     m_hive.setChangeListener([this](uint32_t root, const QString &key, const QString &name) {
         if (root != platform::HKEY_LOCAL_MACHINE ||
@@ -73,6 +74,7 @@ MusicModule &RousewickApp::player()
         }
         m_player = std::make_unique<MusicModule>(m_playerSend, m_time);
         m_player->setClassesRootWriter([this](const QString &key, const QString &value) {
+            const auto batch = m_settings.batch();
             m_settings.CreateRegKey(platform::HKEY_CLASSES_ROOT, key);
             m_settings.WriteRegValue(platform::HKEY_CLASSES_ROOT, key, QString(), value);
         });
@@ -113,7 +115,13 @@ void RousewickApp::reportSettingsProblem(const QString &text)
 void RousewickApp::start()
 {
     const auto loaded = m_hive.load(m_time->now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    if (!loaded.ok) {
+    if (loaded.unreadable) {
+        reportSettingsProblem(
+            QStringLiteral("Rousewick cannot use its settings file. %1\n\nUntil then it runs "
+                           "with its default settings and saves no changes; the settings in "
+                           "that file are kept as they are.")
+                .arg(loaded.error));
+    } else if (!loaded.ok) {
         QString text = QStringLiteral("The settings file %1 could not be read: %2.")
                            .arg(m_hive.filePath(), loaded.error);
         if (!loaded.setAsidePath.isEmpty())

@@ -70,6 +70,9 @@ void frmSplash::seedSettings(modRegSettings &settings)
     using namespace Catalogue;
     if (settings.RegKeyExists(HKEY_LOCAL_MACHINE, SettingsMain))
         return;
+    // All or nothing: a crash part-way must not leave "SettingsMain" without the rest, since
+    // its presence is what stops the seeding from ever running again.
+    const auto batch = settings.batch();
     settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsMain);
     settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsClockFont);
     settings.CreateRegKey(HKEY_LOCAL_MACHINE, SettingsClock);

@@ -57,6 +57,18 @@ bool modRegSettings::WriteRegValue(uint32_t root, const QString &path, const QSt
         // Text goes in as text; a value of some other type becomes a text value.
         type = REG_SZ;
         data = text.toUtf8() + '\0';
+        // Longer than the reader's buffer, it would read back as empty text and could never be
+        // overwritten: keep the old value and say so rather than lose the setting silently.
+        if (data.size() > qsizetype(ValueBufferSize)) {
+            if (m_problem)
+                m_problem(QStringLiteral("Rousewick cannot save the setting \"%1\": its text is "
+                                         "%2 bytes long, and a setting holds at most %3. The "
+                                         "previous value is kept.")
+                              .arg(name)
+                              .arg(data.size() - 1)
+                              .arg(ValueBufferSize - 1));
+            return false;
+        }
     }
     return m_hive.setValue(root, path, name, type, data) == ERROR_SUCCESS;
 }

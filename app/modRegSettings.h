@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The four settings operations the windows use. Each call opens what it needs and keeps nothing.
 class modRegSettings
 {
@@ -19,7 +21,19 @@ public:
     bool RegKeyExists(uint32_t root, const QString &path) const;
 
     platform::RegistryHive &hive() { return m_hive; }
+    // Groups the writes made while it lives into one atomic save of the file.
+    [[nodiscard]] platform::RegistryHive::Batch batch()
+    {
+        return platform::RegistryHive::Batch(m_hive);
+    }
+
+    // Told when a write is refused because its text could never be read back.
+    void setProblemHandler(std::function<void(const QString &)> handler)
+    {
+        m_problem = std::move(handler);
+    }
 
 private:
     platform::RegistryHive &m_hive;
+    std::function<void(const QString &)> m_problem;
 };

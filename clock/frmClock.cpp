@@ -156,6 +156,7 @@ void frmClock::SaveClockSettings()
     using Catalogue::SettingsClock;
     using Catalogue::SettingsClockFont;
     modRegSettings &s = m_app.settings();
+    const auto batch = s.batch();
     const auto write = [&s](const QString &key, const char *name, const QString &text) {
         s.WriteRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name), text);
     };

@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace platform {
 
@@ -44,15 +48,17 @@ QStringList splitPath(const QString &path)
 
 QString fold(const QString &name) { return name.toLower(); }
 
-QString quoted(const QString &text)
+// The writer works in UTF-8 bytes throughout: a settings file of tens of megabytes is saved at
+// every Exit, and a detour through UTF-16 would double its cost.
+void appendQuoted(QByteArray &out, QByteArrayView utf8)
 {
-    QString out = QStringLiteral("\"");
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\');
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '\\' || c == '"')
+            out += '\\';
         out += c;
     }
-    return out + QLatin1Char('"');
+    out += '"';
 }
 
 // A text value is written in the readable "name"="text" form only when that form gives back the
@@ -61,39 +67,107 @@ bool hasPlainTextForm(const RegValue &v)
 {
     if (v.type != REG_SZ || v.data.isEmpty() || !v.data.endsWith('\0'))
         return false;
-    const QByteArray body = v.data.chopped(1);
-    if (body.contains('\0') || body.contains('\n') || body.contains('\r'))
-        return false;
-    return QString::fromUtf8(body).toUtf8() == body;
+    const QByteArrayView body(v.data.constData(), v.data.size() - 1);
+    for (const char c : body)
+        if (c == '\0' || c == '\n' || c == '\r')
+            return false;
+    return body.isValidUtf8();
 }
 
-QString hexBytes(const QByteArray &data)
+void appendHex(QByteArray &out, uint value, int width = 0)
 {
-    QStringList parts;
-    for (char c : data)
-        parts << QStringLiteral("%1").arg(uint8_t(c), 2, 16, QLatin1Char('0'));
-    return parts.join(QLatin1Char(','));
+    char digits[16];
+    int n = 0;
+    do {
+        digits[n++] = "0123456789abcdef"[value & 0xf];
+        value >>= 4;
+    } while (value || n < width);
+    while (n)
+        out += digits[--n];
 }
 
-void writeKey(QString &out, const QString &path, const RegKey &key)
+void writeValues(QByteArray &out, const RegKey &key)
 {
-    out += QLatin1Char('[') + path + QStringLiteral("]\r\n");
     for (const auto &[folded, v] : key.values) {
-        const QString name = v.name.isEmpty() ? QStringLiteral("@") : quoted(v.name);
+        if (v.name.isEmpty())
+            out += '@';
+        else
+            appendQuoted(out, v.name.toUtf8());
         if (hasPlainTextForm(v)) {
-            out += name + QLatin1Char('=') + quoted(QString::fromUtf8(v.data.chopped(1)));
+            out += '=';
+            appendQuoted(out, QByteArrayView(v.data.constData(), v.data.size() - 1));
         } else if (v.type == REG_DWORD && v.data.size() == 4) {
             uint32_t n = 0;
             std::memcpy(&n, v.data.constData(), 4); // stored little-endian, as on the wire
-            out += name + QStringLiteral("=dword:%1").arg(n, 8, 16, QLatin1Char('0'));
+            out += "=dword:";
+            appendHex(out, n, 8);
         } else {
-            out += name + QStringLiteral("=hex(%1):").arg(v.type, 0, 16) + hexBytes(v.data);
+            out += "=hex(";
+            appendHex(out, v.type);
+            out += "):";
+            for (qsizetype i = 0; i < v.data.size(); ++i) {
+                if (i)
+                    out += ',';
+                appendHex(out, uint8_t(v.data[i]), 2);
+            }
         }
-        out += QStringLiteral("\r\n");
+        out += "\r\n";
     }
-    out += QStringLiteral("\r\n");
-    for (const auto &[folded, child] : key.children)
-        writeKey(out, path + QLatin1Char('\\') + child.name, child);
+}
+
+// Every key with values, and every key without children, gets its bracketed line with the full
+// path; a key that only leads to others is implied by them. So a deep chain costs the length of
+// its deepest path once, not once per level. Walked with an explicit stack: no depth limit here.
+// The root gets a line only for values of its own.
+void writeTree(QByteArray &out, const QString &rootPath, const RegKey &root)
+{
+    struct Frame {
+        const RegKey *key;
+        std::map<QString, RegKey>::const_iterator next;
+        qsizetype pathLength; // of the path of this key in `path`
+    };
+    QByteArray path = rootPath.toUtf8();
+    const auto section = [&](const RegKey &key) {
+        out += '[';
+        out += path;
+        out += "]\r\n";
+        writeValues(out, key);
+        out += "\r\n";
+    };
+    if (!root.values.empty())
+        section(root);
+    std::vector<Frame> stack{{&root, root.children.begin(), path.size()}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next == top.key->children.end()) {
+            stack.pop_back();
+            continue;
+        }
+        const RegKey &child = (top.next++)->second;
+        path.truncate(top.pathLength);
+        path += '\\';
+        path += child.name.toUtf8();
+        if (!child.values.empty() || child.children.empty())
+            section(child);
+        stack.push_back({&child, child.children.begin(), path.size()});
+    }
+}
+
+QString tooBig(qint64 size)
+{
+    return QStringLiteral("the file is %1 MiB, more than the %2 MiB a settings file may be")
+        .arg(size >> 20)
+        .arg(RegistryHive::MaxFileSize >> 20);
+}
+
+bool hasLineBreak(const QString &name)
+{
+    return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Reads a quoted string starting at text[pos] == '"'; returns the index after the closing quote.
@@ -200,6 +274,10 @@ QString RegistryHive::defaultPath()
 std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &bytes,
                                                               QString *error)
 {
+    if (bytes.size() > MaxFileSize) {
+        *error = tooBig(bytes.size());
+        return std::nullopt;
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xfeff)))
         text.remove(0, 1);
@@ -217,6 +295,12 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
         }
         pending.clear();
         lines << line;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > MaxLineLength) {
+            *error = QStringLiteral("line %1: longer than %2 characters").arg(i + 1).arg(MaxLineLength);
+            return std::nullopt;
+        }
     }
 
     std::map<uint32_t, RegKey> roots;
@@ -244,6 +328,12 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
             const auto root = parts.isEmpty() ? std::nullopt : rootFromName(parts.takeFirst());
             if (!root) {
                 *error = where + QStringLiteral("unknown root key");
+                return std::nullopt;
+            }
+            if (parts.size() > MaxKeyDepth) {
+                *error = where + QStringLiteral("keys nested %1 deep, more than %2")
+                                     .arg(parts.size())
+                                     .arg(MaxKeyDepth);
                 return std::nullopt;
             }
             current = &ensurePath(roots[*root], parts);
@@ -288,22 +378,62 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
     return roots;
 }
 
+// A file that is there but cannot be opened (most often one left behind by a run as root) is
+// never replaced: the program runs on defaults in memory and writes nothing.
+RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
+                                                  const struct stat *info)
+{
+    m_readOnly = true;
+    result.ok = false;
+    result.unreadable = true;
+    result.error = QStringLiteral("%1 cannot be opened: %2.").arg(m_path, errnoText(error));
+    if (info && (error == EACCES || error == EPERM)) {
+        const passwd *owner = getpwuid(info->st_uid);
+        const passwd *me = getpwuid(getuid());
+        const QString ownerName = owner ? QString::fromLocal8Bit(owner->pw_name)
+                                        : QString::number(info->st_uid);
+        const QString myName = me ? QString::fromLocal8Bit(me->pw_name) : QString::number(getuid());
+        result.error += QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
+                                       "as %3. To use it again, give it back to you, for example "
+                                       "with: sudo chown %3: \"%4\"")
+                            .arg(ownerName,
+                                 QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
+                                 myName, m_path);
+    } else if (error == EISDIR) {
+        result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
+    }
+    return result;
+}
+
 RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
 {
     LoadResult result;
     m_roots.clear();
     if (m_path.isEmpty())
         return result;
-    QFile file(m_path);
-    if (!file.exists())
-        return result;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.ok = false;
-        result.error = QStringLiteral("%1 cannot be read: %2").arg(m_path, file.errorString());
-        return result;
+    m_readOnly = false;
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat info{};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result; // the first run (where the folder cannot be made, saving says so)
+        return unreadable(result, errno, nullptr);
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(result, errno, &info);
+    QFile file;
+    if (S_ISDIR(info.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (!file.isOpen())
+            ::close(fd);
+        return unreadable(result, S_ISDIR(info.st_mode) ? EISDIR : EIO, &info);
     }
     QString error;
-    auto parsed = parse(file.readAll(), &error);
+    std::optional<std::map<uint32_t, RegKey>> parsed;
+    if (info.st_size > MaxFileSize)
+        error = tooBig(info.st_size); // not even read into memory
+    else
+        parsed = parse(file.readAll(), &error);
     file.close();
     if (parsed) {
         m_roots = std::move(*parsed);
@@ -319,21 +449,37 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
 
 QByteArray RegistryHive::serialize() const
 {
-    QString out = QLatin1String(kHeader) + QStringLiteral("\r\n\r\n");
-    for (const auto &[root, key] : m_roots) {
-        // A root with nothing under it is not worth a line.
-        if (key.children.empty() && key.values.empty())
-            continue;
-        for (const auto &[folded, child] : key.children)
-            writeKey(out, rootName(root) + QLatin1Char('\\') + child.name, child);
-    }
-    return out.toUtf8();
+    QByteArray out = QByteArray(kHeader) + "\r\n\r\n";
+    for (const auto &[root, key] : m_roots)
+        writeTree(out, rootName(root), key);
+    return out;
+}
+
+RegistryHive::Batch::Batch(RegistryHive &hive) : m_hive(hive)
+{
+    ++m_hive.m_batchDepth;
+}
+
+RegistryHive::Batch::~Batch()
+{
+    if (--m_hive.m_batchDepth == 0 && m_hive.m_dirty)
+        m_hive.persist();
 }
 
 bool RegistryHive::persist()
 {
-    if (m_path.isEmpty())
+    if (!writesToFile())
         return true;
+    if (m_batchDepth > 0) {
+        m_dirty = true;
+        return true;
+    }
+    m_dirty = false;
+    return writeFile();
+}
+
+bool RegistryHive::writeFile()
+{
     const QByteArray bytes = serialize();
     const QFileInfo info(m_path);
     QString problem;
@@ -344,27 +490,31 @@ bool RegistryHive::persist()
         const QByteArray tmpName = QFile::encodeName(tmp);
         const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
-            problem = QStringLiteral("cannot write %1: %2").arg(tmp, QString::fromLocal8Bit(
-                                                                         std::strerror(errno)));
+            problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(errno));
         } else {
             qsizetype done = 0;
+            int writeError = 0;
             while (done < bytes.size()) {
                 const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
                 if (n < 0 && errno == EINTR)
                     continue;
-                if (n <= 0)
+                if (n <= 0) {
+                    writeError = n < 0 ? errno : ENOSPC;
                     break;
+                }
                 done += n;
             }
-            const bool written = done == bytes.size() && ::fsync(fd) == 0;
-            ::close(fd);
-            if (!written) {
-                problem = QStringLiteral("cannot write %1").arg(tmp);
+            if (!writeError && ::fsync(fd) != 0)
+                writeError = errno;
+            if (::close(fd) != 0 && !writeError)
+                writeError = errno;
+            if (writeError) {
+                problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(writeError));
                 ::unlink(tmpName.constData());
             } else if (m_beforeCommit && !m_beforeCommit()) {
                 return false; // simulated crash: the temporary file stays, the old one too
             } else if (::rename(tmpName.constData(), QFile::encodeName(m_path).constData()) != 0) {
-                problem = QStringLiteral("cannot replace %1").arg(m_path);
+                problem = QStringLiteral("cannot replace %1: %2").arg(m_path, errnoText(errno));
                 ::unlink(tmpName.constData());
             } else {
                 const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
@@ -410,6 +560,9 @@ long RegistryHive::createKey(uint32_t root, const QString &path)
         return ERROR_INVALID_HANDLE;
     if (findKey(root, path))
         return ERROR_SUCCESS;
+    // A line break would end the key's line in the file, and the next start would refuse it.
+    if (hasLineBreak(path) || splitPath(path).size() > MaxKeyDepth)
+        return ERROR_INVALID_PARAMETER;
     ensurePath(m_roots[root], splitPath(path));
     persist();
     return ERROR_SUCCESS;
@@ -449,6 +602,8 @@ long RegistryHive::setValue(uint32_t root, const QString &path, const QString &n
     RegKey *key = findKey(root, path);
     if (!key)
         return ERROR_FILE_NOT_FOUND;
+    if (hasLineBreak(name))
+        return ERROR_INVALID_PARAMETER;
     auto [it, inserted] = key->values.try_emplace(fold(name));
     if (inserted)
         it->second.name = name;

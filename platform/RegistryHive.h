@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+struct stat;
+
 namespace platform {
 
 // Root handles and status codes keep the values the settings code was written against.
@@ -22,6 +24,7 @@ constexpr uint32_t REG_DWORD = 4;
 constexpr long ERROR_SUCCESS = 0;
 constexpr long ERROR_FILE_NOT_FOUND = 2;
 constexpr long ERROR_INVALID_HANDLE = 6;
+constexpr long ERROR_INVALID_PARAMETER = 87;
 constexpr long ERROR_MORE_DATA = 234;
 
 struct RegValue {
@@ -37,10 +40,17 @@ struct RegKey {
 };
 
 // The settings hive: a registry-like tree kept in memory and stored as a registry export text
-// file. Every change is written through at once, atomically, so a crash never tears the file.
+// file. Every change is written through at once, atomically, so a crash never tears the file;
+// changes made inside a Batch are written together, so a crash leaves all or none of them.
 class RegistryHive
 {
 public:
+    // What a settings file may be; past these it is refused (set aside), not read. Far beyond
+    // what the program writes, and small enough that nothing can exhaust the stack or memory.
+    static constexpr int MaxKeyDepth = 512;
+    static constexpr qsizetype MaxLineLength = 1 << 20;   // 1 MiB
+    static constexpr qint64 MaxFileSize = qint64(256) << 20; // 256 MiB
+
     // An empty path keeps the hive in memory only.
     explicit RegistryHive(QString filePath = {});
 
@@ -51,10 +61,29 @@ public:
         bool ok = true;
         QString error; // why the file was refused
         QString setAsidePath; // where the refused file now lies
+        // The file is there but could not be opened: it is left alone, and nothing is written
+        // to it while the program runs; `error` says why and what the user can do.
+        bool unreadable = false;
     };
     // Reads the file. A file that does not parse is renamed to "<path>.bad-<stamp>" and the
     // hive starts empty; the caller tells the user.
     LoadResult load(const QString &stamp);
+
+    // While a Batch lives, changes stay in memory; the last Batch to end writes them all in one
+    // atomic replacement of the file. Batches nest.
+    class Batch
+    {
+    public:
+        explicit Batch(RegistryHive &hive);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        RegistryHive &m_hive;
+    };
+    // Whether changes reach the file (false after an unreadable file was left alone).
+    bool writesToFile() const { return !m_path.isEmpty() && !m_readOnly; }
 
     long createKey(uint32_t root, const QString &path);
     long openKey(uint32_t root, const QString &path) const;
@@ -77,6 +106,8 @@ public:
     void setBeforeCommitHook(std::function<bool()> hook);
 
     QString filePath() const { return m_path; }
+    // Takes a parsed tree as its content (tests and the fuzzer).
+    void adopt(std::map<uint32_t, RegKey> roots) { m_roots = std::move(roots); }
     QByteArray serialize() const;
     static std::optional<std::map<uint32_t, RegKey>> parse(const QByteArray &text,
                                                            QString *error);
@@ -84,9 +115,15 @@ public:
 private:
     const RegKey *findKey(uint32_t root, const QString &path) const;
     RegKey *findKey(uint32_t root, const QString &path);
+    LoadResult unreadable(LoadResult result, int error, const struct stat *info);
+    // Writes the hive now, or when the open batch ends.
     bool persist();
+    bool writeFile();
 
     QString m_path;
+    int m_batchDepth = 0;
+    bool m_dirty = false;
+    bool m_readOnly = false;
     std::map<uint32_t, RegKey> m_roots;
     std::function<void(const QString &)> m_writeProblem;
     ChangeListener m_changeListener;

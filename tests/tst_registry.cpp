@@ -4,9 +4,20 @@
 #include "platform/RegistryHive.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStandardPaths>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -29,6 +40,16 @@ private slots:
     void crashDuringWriteLeavesTheOldFile();
     void brokenFileIsSetAsideAndReported();
     void unwritableFolderIsReportedOnceAndTheProgramRunsOn();
+    void killedSavesLeaveOneWholeGeneration();
+    void hostileFiles_data();
+    void hostileFiles();
+    void unreadableFileIsNeverOverwritten();
+    void namesWithLineBreaksAreRefused();
+private:
+    void checkUnreadableStart(const QString &path);
+private slots:
+    void overlongTextIsRefusedWithAMessage();
+    void fullDiskSaysWhy();
 };
 
 // Each row: what is stored under "v" (or no value, or no key at all), what ReadRegValue gives,
@@ -247,6 +268,271 @@ void tst_registry::unwritableFolderIsReportedOnceAndTheProgramRunsOn()
                  QStringLiteral("10"));
     }
     MessageBox::setHandler(nullptr);
+}
+
+// Settings written by a child that is killed (SIGKILL) at random moments, a few hundred times:
+// whenever the file exists it parses and every value in it is of one and the same generation,
+// including the first one, which seeds the keys.
+void tst_registry::killedSavesLeaveOneWholeGeneration()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QRandomGenerator random(20261213);
+    int landed = 0, trials = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (; trials < 300 && clock.elapsed() < 20000; ++trials) {
+        if (trials % 50 == 0)
+            QFile::remove(path); // a first run now and then
+        QProcess writer;
+        writer.start(QStringLiteral(HIVE_WRITER),
+                     {path, QString::number(qint64(trials) * 1000000)});
+        QVERIFY(writer.waitForStarted());
+        QThread::usleep(random.bounded(2000, 40000));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        writer.waitForFinished();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString error;
+        const auto parsed = RegistryHive::parse(file.readAll(), &error);
+        QVERIFY2(parsed, qPrintable(QStringLiteral("trial %1: %2").arg(trials).arg(error)));
+        RegistryHive hive;
+        hive.adopt(*parsed);
+        modRegSettings settings(hive);
+        QSet<QString> generations;
+        for (const char *key : {"Software\\Test\\A", "Software\\Test\\B", "Software\\Test\\B\\C"})
+            for (int i = 0; i < 7; ++i)
+                generations << settings.ReadRegValue(HKEY_LOCAL_MACHINE, QLatin1String(key),
+                                                     QStringLiteral("v%1").arg(i));
+        QVERIFY2(generations.size() == 1 && !generations.contains(QString()),
+                 qPrintable(QStringLiteral("trial %1: a mix of %2")
+                                .arg(trials)
+                                .arg(QStringList(generations.values()).join(QLatin1Char(',')))));
+        if (generations.values().first().toLongLong() >= qint64(trials) * 1000000)
+            ++landed;
+    }
+    qInfo("%d trials, a new generation landed in %d", trials, landed);
+    QVERIFY2(trials >= 100, "too few trials to mean anything");
+    QVERIFY2(landed > trials / 4, "the writer hardly ever saved: the test proves nothing");
+}
+
+namespace
+{
+
+QByteArray deepFile(int levels)
+{
+    QByteArray path = "HKEY_LOCAL_MACHINE";
+    for (int i = 0; i < levels; ++i)
+        path += "\\a";
+    return "Windows Registry Editor Version 5.00\r\n\r\n[" + path + "]\r\n\"v\"=\"1\"\r\n";
+}
+
+} // namespace
+
+// Files no one should have, each with what loading it must do: read and written back no bigger
+// than it was, or set aside with a reason. Nothing crashes, nothing takes long.
+void tst_registry::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("sparseSize"); // > 0: a file of that size, holes and all
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray header = "Windows Registry Editor Version 5.00\r\n\r\n";
+    QTest::newRow("deep but allowed") << deepFile(RegistryHive::MaxKeyDepth) << qint64(0) << true
+                                      << QString();
+    QTest::newRow("10,000 levels") << deepFile(10000) << qint64(0) << false
+                                   << QStringLiteral("nested 10000 deep");
+    QTest::newRow("30,000 levels") << deepFile(30000) << qint64(0) << false
+                                   << QStringLiteral("nested 30000 deep");
+    QTest::newRow("a 2 MiB line")
+        << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"v\"=\"" + QByteArray(2 << 20, 'x') + "\"\r\n"
+        << qint64(0) << false << QStringLiteral("longer than");
+    QTest::newRow("300 MiB") << header << qint64(300) << false << QStringLiteral("300 MiB");
+    QTest::newRow("values on a root key")
+        << header + "[HKEY_LOCAL_MACHINE]\r\n\"OnRoot\"=\"kept\"\r\n" << qint64(0) << true
+        << QString();
+    QTest::newRow("a line break in a name")
+        << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"a\nb\"=\"1\"\r\n" << qint64(0) << false
+        << QStringLiteral("unterminated value name");
+}
+
+void tst_registry::hostileFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, sparseSize);
+    QFETCH(bool, accepted);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        if (sparseSize > 0)
+            QVERIFY(f.resize(sparseSize << 20));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    RegistryHive hive(path);
+    const auto loaded = hive.load(QStringLiteral("stamp"));
+    QCOMPARE(loaded.ok, accepted);
+    if (!accepted) {
+        QVERIFY2(loaded.error.contains(reason), qPrintable(loaded.error));
+        QCOMPARE(loaded.setAsidePath, path + QStringLiteral(".bad-stamp"));
+        QVERIFY(QFile::exists(loaded.setAsidePath));
+        return;
+    }
+    // A change makes it write the whole file again: no bigger than what it read.
+    modRegSettings(hive).CreateRegKey(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\New"));
+    QVERIFY(QFileInfo(path).size() <= content.size() + 64);
+    RegistryHive again(path);
+    QVERIFY(again.load(QStringLiteral("x")).ok);
+    QCOMPARE(again.serialize(), hive.serialize());
+    if (content.contains("OnRoot"))
+        QCOMPARE(modRegSettings(again).ReadRegValue(HKEY_LOCAL_MACHINE, QString(),
+                                                    QStringLiteral("OnRoot")),
+                 QStringLiteral("kept"));
+    qInfo("loaded and rewritten in %lld ms", clock.elapsed());
+}
+
+// A settings file that is there but cannot be opened (left by a run as root) is never replaced:
+// the start runs on defaults, seeds nothing to disk, and says whose file it is and what to do.
+// Root could open the file anyway: as root the test runs this check again in a copy of itself
+// that setpriv has made the unprivileged user "nobody".
+void tst_registry::unreadableFileIsNeverOverwritten()
+{
+    const QString given = qEnvironmentVariable("ROUSEWICK_UNREADABLE_FILE");
+    if (!given.isEmpty()) {
+        checkUnreadableStart(given); // the unprivileged copy
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rousewick/registry.reg"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("rousewick"))));
+    const QByteArray original = "Windows Registry Editor Version 5.00\r\n\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsMain]"
+                                "\r\n\"AlarmTime\"=\"6:30:00 AM\"\r\n";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    if (::getuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("running as root without setpriv to drop privileges");
+        // The folders are the user's, the file root's with mode 0600: as after a run with sudo.
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        for (const QString &p : {dir.path(), dir.filePath(QStringLiteral("rousewick"))})
+            QVERIFY(::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ROUSEWICK_UNREADABLE_FILE"), path);
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("unreadableFileIsNeverOverwritten")});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : tst_registry::unreadableFileIsNeverOverwritten"),
+                 output.constData());
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        checkUnreadableStart(path);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), original);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("rousewick"))).entryList(QDir::Files).size(), 1);
+}
+
+void tst_registry::checkUnreadableStart(const QString &path)
+{
+    QVERIFY2(!QFile(path).open(QIODevice::ReadOnly), "the file is readable: nothing to test");
+    QList<MessageBox::Request> boxes;
+    MessageBox::setHandler([&](const MessageBox::Request &r) { boxes << r; });
+    {
+        RousewickApp app({path, nullptr});
+        app.start();
+        // Runs on the defaults the seeding put in memory.
+        QCOMPARE(app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("SleepTimer")),
+                 QStringLiteral("10"));
+        QTRY_COMPARE(boxes.size(), 1);
+    }
+    MessageBox::setHandler(nullptr);
+    const QString text = boxes[0].text;
+    for (const QString &part : {path, QStringLiteral("Permission denied"), QStringLiteral("chown"),
+                                QStringLiteral("saves no changes")})
+        QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+// A line break in a key or value name would end its line in the file and make the next start
+// refuse the whole file: the write is refused, and the file stays readable.
+void tst_registry::namesWithLineBreaksAreRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    RegistryHive hive(path);
+    QCOMPARE(hive.createKey(HKEY_LOCAL_MACHINE, Key), ERROR_SUCCESS);
+    QCOMPARE(hive.createKey(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\a\nb")),
+             ERROR_INVALID_PARAMETER);
+    QCOMPARE(hive.setValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("x\r\ny"), REG_SZ, "1"),
+             ERROR_INVALID_PARAMETER);
+    QVERIFY(!modRegSettings(hive).WriteRegValue(HKEY_LOCAL_MACHINE, Key,
+                                                QStringLiteral("two\nlines"), QStringLiteral("v")));
+    // Line breaks in the text itself are fine: they are stored in the hex form.
+    QVERIFY(modRegSettings(hive).WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("t"),
+                                               QStringLiteral("a\nb")));
+    RegistryHive again(path);
+    QVERIFY(again.load(QStringLiteral("x")).ok);
+    QCOMPARE(modRegSettings(again).ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("t")),
+             QStringLiteral("a\nb"));
+}
+
+// Text that could never be read back (more than the reader's 1,024 bytes) is not stored: the
+// old value stays and the user hears why.
+void tst_registry::overlongTextIsRefusedWithAMessage()
+{
+    RegistryHive hive;
+    modRegSettings settings(hive);
+    QStringList problems;
+    settings.setProblemHandler([&](const QString &p) { problems << p; });
+    settings.CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+    QVERIFY(settings.WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmSound"),
+                                   QString(1023, QLatin1Char('a'))));
+    QVERIFY(!settings.WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmSound"),
+                                    QString(1024, QLatin1Char('b'))));
+    QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmSound")),
+             QString(1023, QLatin1Char('a')));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].contains(QStringLiteral("\"AlarmSound\"")) &&
+                 problems[0].contains(QStringLiteral("1024 bytes")),
+             qPrintable(problems[0]));
+}
+
+// A full disk is named as such.
+void tst_registry::fullDiskSaysWhy()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    QTemporaryDir dir;
+    // The temporary file is where the bytes go first: make it the device that is always full.
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp")));
+    RegistryHive hive(path);
+    QString problem;
+    hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
+    hive.createKey(HKEY_LOCAL_MACHINE, Key);
+    QVERIFY2(problem.contains(QStringLiteral("No space left on device")), qPrintable(problem));
 }
 
 QTEST_MAIN(tst_registry)

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Settings-file load and save times at 10, 10,000 and 1,000,000 values, a 10,000-level file, and
+# Exit on a 50 MB file. Usage: bench/hive.sh   (builds what it needs in build/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake --build "$root/build" --target bench_hive >/dev/null
+"$root/build/bench/bench_hive"
