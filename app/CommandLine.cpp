@@ -12,10 +12,8 @@ struct RemoteOption {
     const char *option;
     const char *command;
 };
-constexpr RemoteOption kRemote[] = {{"--show", "show"},
-                                    {"--snooze", "snooze"},
-                                    {"--shut-off", "shut-off"},
-                                    {"--quit", "quit"}};
+constexpr RemoteOption kRemote[] = {
+    {"--show", "show"}, {"--snooze", "snooze"}, {"--shut-off", "shut-off"}, {"--quit", "quit"}};
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 // Sleep and clock changes are noticed at the latest this long after they happen.
 constexpr qint64 MaxPollMs = 15000;
 } // namespace

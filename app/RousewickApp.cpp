@@ -160,9 +160,8 @@ void RousewickApp::runCommand(const QString &command)
 
 void RousewickApp::tellAboutNativeWayland()
 {
-    const QString shown = m_settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE,
-                                                  Catalogue::SettingsMain,
-                                                  Catalogue::WaylandNoticeValue);
+    const QString shown = m_settings.ReadRegValue(
+        platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, Catalogue::WaylandNoticeValue);
     if (shown == QLatin1String("Shown"))
         return;
     const QString text = QStringLiteral(

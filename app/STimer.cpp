@@ -26,4 +26,7 @@ void STimer::setInterval(int16_t seconds)
         restart();
 }
 
-void STimer::restart() { m_timer.start(std::max<int>(1, m_interval) * 1000); }
+void STimer::restart()
+{
+    m_timer.start(std::max<int>(1, m_interval) * 1000);
+}

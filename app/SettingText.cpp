@@ -5,15 +5,19 @@
 #include <cmath>
 #include <limits>
 
-namespace SettingText {
+namespace SettingText
+{
 
-double roundHalfEven(double value) { return std::nearbyint(value); } // FE_TONEAREST
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+} // FE_TONEAREST
 
 std::optional<double> leadingNumber(const QString &text)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                               text[i] == '\r'))
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
         ++i;
     QString number;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -94,7 +98,10 @@ std::optional<bool> toBool(const QString &text)
     return std::nullopt;
 }
 
-QString fromBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString fromBool(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 QString fromNumber(double value)
 {

@@ -1,6 +1,7 @@
 #include "TimeText.h"
 
-namespace TimeText {
+namespace TimeText
+{
 
 QString timeFormat(const QLocale &locale)
 {

@@ -7,7 +7,8 @@
 
 // How the program writes a time of day and a date. The clock face, the alarm trigger and the
 // alarm-hour list all use these, so a time picked from the list matches what the clock shows.
-namespace TimeText {
+namespace TimeText
+{
 
 // The locale's long time format without the time zone: "7:05:09 PM" in the United States,
 // "19:05:09" in Germany.

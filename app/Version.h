@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace Version {
+namespace Version
+{
 constexpr int Major = 1;
 constexpr int Minor = 1;
 constexpr int Revision = 0;

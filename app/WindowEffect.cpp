@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace WindowEffect {
+namespace WindowEffect
+{
 
 void PlayEffect(QWidget *window, int effect, std::optional<bool>)
 {
@@ -16,7 +17,8 @@ void PlayEffect(QWidget *window, int effect, std::optional<bool>)
         return;
     // Platforms without a compositor cannot fade; the effect still takes its time there.
     const QString platform = QGuiApplication::platformName();
-    const bool fades = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    const bool fades =
+        platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
     QPointer<QWidget> target(window);
     const qreal original = window->windowOpacity();
     const int dips = effect == 3 ? 2 : 1;

@@ -8,7 +8,8 @@ class QWidget;
 // animation is over, leaves the window as it found it, and does nothing to a hidden window.
 // Effect 1 dips the window's opacity once, effect 3 flickers it twice; the flag is accepted and
 // has no visible meaning.
-namespace WindowEffect {
+namespace WindowEffect
+{
 
 void PlayEffect(QWidget *window, int effect, std::optional<bool> flag = std::nullopt);
 

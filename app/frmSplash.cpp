@@ -2,8 +2,8 @@
 
 #include "app/RousewickApp.h"
 #include "app/SettingsCatalogue.h"
-#include "app/Version.h"
 #include "app/Twips.h"
+#include "app/Version.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -12,7 +12,8 @@
 
 using platform::HKEY_LOCAL_MACHINE;
 
-namespace {
+namespace
+{
 QLabel *splashLabel(QWidget *parent, const char *name, QRect twips, const QString &family,
                     double points, bool bold, const QString &text)
 {
@@ -47,15 +48,15 @@ frmSplash::frmSplash(RousewickApp &app) : QWidget(nullptr, Qt::Dialog), m_app(ap
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
 
     const QString tahoma = QStringLiteral("Tahoma");
-    lblProductName = splashLabel(fraMainFrame, "lblProductName", {120, 120, 7170, 375}, tahoma,
-                                 15.75, true, {});
+    lblProductName =
+        splashLabel(fraMainFrame, "lblProductName", {120, 120, 7170, 375}, tahoma, 15.75, true, {});
     lblVersion = splashLabel(fraMainFrame, "lblVersion", {3225, 720, 1080, 345}, tahoma, 14.25,
                              true, QStringLiteral("Version"));
     lblPlatform = splashLabel(fraMainFrame, "lblPlatform", {120, 1200, 7245, 360},
                               QStringLiteral("MS Sans Serif"), 13.5, true,
                               QStringLiteral("Windows ME, 2000, XP"));
-    lblCompany = splashLabel(fraMainFrame, "lblCompany", {4800, 4080, 2415, 255}, tahoma, 9,
-                             false, QStringLiteral("Quennick"));
+    lblCompany = splashLabel(fraMainFrame, "lblCompany", {4800, 4080, 2415, 255}, tahoma, 9, false,
+                             QStringLiteral("Quennick"));
     lblCopyright = splashLabel(fraMainFrame, "lblCopyright", {4800, 3840, 2535, 255}, tahoma, 9,
                                false, QStringLiteral("Copyright \u00a9 2005 Quennick"));
 
@@ -88,7 +89,8 @@ void frmSplash::Form_Load()
     lblProductName->setText(Version::Title);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
 
     seedSettings(m_app.settings());
     sShowAbout = m_app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,

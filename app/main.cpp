@@ -14,14 +14,13 @@ namespace
 // Hands a command to the clock already running for this user and display.
 int handOver(const QByteArray &command, const QString &option)
 {
-    const auto answer = platform::SingleInstance::send(
-        platform::SingleInstance::rendezvousPath(), command);
+    const auto answer =
+        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), command);
     if (answer.delivered && answer.reply == "ok")
         return 0;
-    const QString why = answer.delivered
-                            ? QStringLiteral("the running clock answered \"%1\"")
-                                  .arg(QString::fromUtf8(answer.reply))
-                            : answer.error;
+    const QString why = answer.delivered ? QStringLiteral("the running clock answered \"%1\"")
+                                               .arg(QString::fromUtf8(answer.reply))
+                                         : answer.error;
     std::fprintf(stderr, "rousewick%s: %s.\n",
                  qPrintable(option.isEmpty() ? QString() : QLatin1Char(' ') + option),
                  qPrintable(why));
@@ -44,8 +43,7 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(CommandLine::versionText()));
         return 0;
     case CommandLine::Request::Invalid:
-        std::fprintf(stderr, "rousewick: %s\nTry 'rousewick --help'.\n",
-                     qPrintable(request.error));
+        std::fprintf(stderr, "rousewick: %s\nTry 'rousewick --help'.\n", qPrintable(request.error));
         return 2;
     case CommandLine::Request::Remote: {
         QCoreApplication core(argc, argv);

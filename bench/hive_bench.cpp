@@ -92,8 +92,7 @@ int main()
         t.start();
         const auto loaded = hive.load(QStringLiteral("bench"));
         std::printf("%-28s %10.1f KB %9.1f ms %12s  (%s)\n", "10,000 levels of keys",
-                    deep.size() / 1024.0, ms(t), "-",
-                    loaded.ok ? "read" : "set aside: too deep");
+                    deep.size() / 1024.0, ms(t), "-", loaded.ok ? "read" : "set aside: too deep");
         QFile::remove(loaded.setAsidePath);
     }
     // Exit on a 50 MB file: the nine clock values, as one batch and, for scale, one by one.
@@ -105,8 +104,8 @@ int main()
         QElapsedTimer t;
         t.start();
         saveLikeExit(hive, batched);
-        std::printf("  %-26s %9.1f ms\n", batched ? "nine values, one batch" : "nine values, one by one",
-                    ms(t));
+        std::printf("  %-26s %9.1f ms\n",
+                    batched ? "nine values, one batch" : "nine values, one by one", ms(t));
     }
     return 0;
 }

@@ -15,9 +15,11 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
 const char kHeader[] = "Windows Registry Editor Version 5.00";
 
@@ -46,7 +48,10 @@ QStringList splitPath(const QString &path)
     return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-QString fold(const QString &name) { return name.toLower(); }
+QString fold(const QString &name)
+{
+    return name.toLower();
+}
 
 // The writer works in UTF-8 bytes throughout: a settings file of tens of megabytes is saved at
 // every Exit, and a detour through UTF-16 would double its cost.
@@ -298,7 +303,8 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > MaxLineLength) {
-            *error = QStringLiteral("line %1: longer than %2 characters").arg(i + 1).arg(MaxLineLength);
+            *error =
+                QStringLiteral("line %1: longer than %2 characters").arg(i + 1).arg(MaxLineLength);
             return std::nullopt;
         }
     }
@@ -371,8 +377,8 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
         current->values[fold(name)] = *value;
     }
     if (!headerSeen) {
-        *error = QStringLiteral("the file is empty or has no \"%1\" header")
-                     .arg(QLatin1String(kHeader));
+        *error =
+            QStringLiteral("the file is empty or has no \"%1\" header").arg(QLatin1String(kHeader));
         return std::nullopt;
     }
     return roots;
@@ -390,15 +396,16 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
     if (info && (error == EACCES || error == EPERM)) {
         const passwd *owner = getpwuid(info->st_uid);
         const passwd *me = getpwuid(getuid());
-        const QString ownerName = owner ? QString::fromLocal8Bit(owner->pw_name)
-                                        : QString::number(info->st_uid);
+        const QString ownerName =
+            owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info->st_uid);
         const QString myName = me ? QString::fromLocal8Bit(me->pw_name) : QString::number(getuid());
-        result.error += QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
-                                       "as %3. To use it again, give it back to you, for example "
-                                       "with: sudo chown %3: \"%4\"")
-                            .arg(ownerName,
-                                 QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
-                                 myName, m_path);
+        result.error +=
+            QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
+                           "as %3. To use it again, give it back to you, for example "
+                           "with: sudo chown %3: \"%4\"")
+                .arg(ownerName,
+                     QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
+                     myName, m_path);
     } else if (error == EISDIR) {
         result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
     }
@@ -413,7 +420,8 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
         return result;
     m_readOnly = false;
     const QByteArray name = QFile::encodeName(m_path);
-    struct stat info{};
+    struct stat info {
+    };
     if (::stat(name.constData(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return result; // the first run (where the folder cannot be made, saving says so)
@@ -423,7 +431,8 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
     if (fd < 0)
         return unreadable(result, errno, &info);
     QFile file;
-    if (S_ISDIR(info.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (S_ISDIR(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (!file.isOpen())
             ::close(fd);
         return unreadable(result, S_ISDIR(info.st_mode) ? EISDIR : EIO, &info);
@@ -596,8 +605,8 @@ long RegistryHive::queryValue(uint32_t root, const QString &path, const QString 
     return ERROR_SUCCESS;
 }
 
-long RegistryHive::setValue(uint32_t root, const QString &path, const QString &name,
-                            uint32_t type, const QByteArray &data)
+long RegistryHive::setValue(uint32_t root, const QString &path, const QString &name, uint32_t type,
+                            const QByteArray &data)
 {
     RegKey *key = findKey(root, path);
     if (!key)

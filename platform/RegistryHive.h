@@ -11,7 +11,8 @@
 
 struct stat;
 
-namespace platform {
+namespace platform
+{
 
 // Root handles and status codes keep the values the settings code was written against.
 constexpr uint32_t HKEY_CLASSES_ROOT = 0x80000000u;
@@ -34,7 +35,7 @@ struct RegValue {
 };
 
 struct RegKey {
-    QString name; // as first written
+    QString name;                       // as first written
     std::map<QString, RegKey> children; // by lower-cased name
     std::map<QString, RegValue> values; // by lower-cased name
 };
@@ -48,7 +49,7 @@ public:
     // What a settings file may be; past these it is refused (set aside), not read. Far beyond
     // what the program writes, and small enough that nothing can exhaust the stack or memory.
     static constexpr int MaxKeyDepth = 512;
-    static constexpr qsizetype MaxLineLength = 1 << 20;   // 1 MiB
+    static constexpr qsizetype MaxLineLength = 1 << 20;      // 1 MiB
     static constexpr qint64 MaxFileSize = qint64(256) << 20; // 256 MiB
 
     // An empty path keeps the hive in memory only.
@@ -59,7 +60,7 @@ public:
 
     struct LoadResult {
         bool ok = true;
-        QString error; // why the file was refused
+        QString error;        // why the file was refused
         QString setAsidePath; // where the refused file now lies
         // The file is there but could not be opened: it is left alone, and nothing is written
         // to it while the program runs; `error` says why and what the user can do.
@@ -109,8 +110,7 @@ public:
     // Takes a parsed tree as its content (tests and the fuzzer).
     void adopt(std::map<uint32_t, RegKey> roots) { m_roots = std::move(roots); }
     QByteArray serialize() const;
-    static std::optional<std::map<uint32_t, RegKey>> parse(const QByteArray &text,
-                                                           QString *error);
+    static std::optional<std::map<uint32_t, RegKey>> parse(const QByteArray &text, QString *error);
 
 private:
     const RegKey *findKey(uint32_t root, const QString &path) const;

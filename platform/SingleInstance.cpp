@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -44,8 +44,8 @@ bool peerIsSameUser(QLocalSocket *socket)
 {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                   &size) != 0)
+    if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
+        0)
         return false;
     return credentials.uid == getuid();
 }
@@ -83,7 +83,8 @@ bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
             return false;
         }
     }
-    struct stat info{};
+    struct stat info {
+    };
     if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         *error = QStringLiteral("%1 is not a folder").arg(folder);
         return false;
@@ -165,7 +166,8 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     Answer answer;
     // Talk only to a rendezvous in a folder of ours that nobody else can enter.
     if (QFileInfo(path).exists() || QFileInfo(QFileInfo(path).path()).exists()) {
-        struct stat info{};
+        struct stat info {
+        };
         const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
         if (lstat(folder.constData(), &info) != 0 || info.st_uid != getuid() ||
             (info.st_mode & 077) != 0) {
@@ -184,8 +186,9 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
             break;
         const bool starting = lockHeld(path + QStringLiteral(".lock"));
         if (!starting || clock.elapsed() >= timeoutMs) {
-            answer.error = starting ? QStringLiteral("the running program does not answer")
-                                    : QStringLiteral("Rousewick is not running for this user and display");
+            answer.error =
+                starting ? QStringLiteral("the running program does not answer")
+                         : QStringLiteral("Rousewick is not running for this user and display");
             return answer;
         }
         QThread::msleep(50);

@@ -30,8 +30,7 @@ bool QtTrayShell::statusNotifierHost()
                                QStringLiteral("/StatusNotifierWatcher"),
                                QStringLiteral("org.kde.StatusNotifierWatcher"),
                                QDBusConnection::sessionBus());
-        return watcher.isValid() &&
-               watcher.property("IsStatusNotifierHostRegistered").toBool();
+        return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
     }();
     return sni;
 }

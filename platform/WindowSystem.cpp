@@ -11,9 +11,11 @@
 
 #include <xcb/xcb.h>
 
-namespace platform::WindowSystem {
+namespace platform::WindowSystem
+{
 
-namespace {
+namespace
+{
 
 const char kListedProperty[] = "rousewickListedInTaskbar";
 

@@ -5,7 +5,8 @@
 class QWidget;
 
 // What the program needs from the window system beyond Qt's portable API.
-namespace platform::WindowSystem {
+namespace platform::WindowSystem
+{
 
 // Keeps the window above ordinary windows, or not, and shows it without activating it.
 void setStaysOnTop(QWidget *window, bool on);

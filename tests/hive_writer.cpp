@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
     if (!hive.load(QStringLiteral("writer")).ok)
         return 3;
     modRegSettings settings(hive);
-    const QString keys[] = {QStringLiteral("Software\\Test\\A"), QStringLiteral("Software\\Test\\B"),
+    const QString keys[] = {QStringLiteral("Software\\Test\\A"),
+                            QStringLiteral("Software\\Test\\B"),
                             QStringLiteral("Software\\Test\\B\\C")};
     for (long generation = std::atol(argv[2]);; ++generation) {
         const auto batch = settings.batch();
@@ -23,8 +24,7 @@ int main(int argc, char *argv[])
         for (const QString &key : keys) {
             settings.CreateRegKey(HKEY_LOCAL_MACHINE, key);
             for (int i = 0; i < 7; ++i)
-                settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, QStringLiteral("v%1").arg(i),
-                                       text);
+                settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, QStringLiteral("v%1").arg(i), text);
         }
     }
 }

@@ -21,7 +21,8 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 
 struct Fixture {
     QTemporaryDir dir;
@@ -127,10 +128,15 @@ void tst_clock::seededLoadGivesTheDefaultFace()
 
 void tst_clock::loadAppliesStoredValues()
 {
-    Fixture f({{"Left", "1500"}, {"Top", "302.5"}, {"TopMost", "True"},
-               {"TimeFontName", "DejaVu Serif"}, {"TimeFontSize", "18.75"},
-               {"TimeFontColor", "255"}, {"DateFontName", "DejaVu Sans"},
-               {"DateFontSize", "12"}, {"DateFontColor", "16711680"}});
+    Fixture f({{"Left", "1500"},
+               {"Top", "302.5"},
+               {"TopMost", "True"},
+               {"TimeFontName", "DejaVu Serif"},
+               {"TimeFontSize", "18.75"},
+               {"TimeFontColor", "255"},
+               {"DateFontName", "DejaVu Sans"},
+               {"DateFontSize", "12"},
+               {"DateFontColor", "16711680"}});
     frmClock &c = f.clock();
     QCOMPARE(c.ClockLeft, 1500);
     QCOMPARE(c.ClockTop, 302); // halves to even
@@ -149,14 +155,22 @@ void tst_clock::valuesThatDoNotConvertFallBack_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("empty left") << "Left" << "";
-    QTest::newRow("word for top") << "Top" << "high";
-    QTest::newRow("on-top yes") << "TopMost" << "yes";
-    QTest::newRow("empty colour") << "TimeFontColor" << "";
-    QTest::newRow("colour word") << "DateFontColor" << "green";
-    QTest::newRow("size word") << "TimeFontSize" << "big";
-    QTest::newRow("size zero") << "DateFontSize" << "0";
-    QTest::newRow("empty face") << "TimeFontName" << "";
+    QTest::newRow("empty left") << "Left"
+                                << "";
+    QTest::newRow("word for top") << "Top"
+                                  << "high";
+    QTest::newRow("on-top yes") << "TopMost"
+                                << "yes";
+    QTest::newRow("empty colour") << "TimeFontColor"
+                                  << "";
+    QTest::newRow("colour word") << "DateFontColor"
+                                 << "green";
+    QTest::newRow("size word") << "TimeFontSize"
+                               << "big";
+    QTest::newRow("size zero") << "DateFontSize"
+                               << "0";
+    QTest::newRow("empty face") << "TimeFontName"
+                                << "";
 }
 
 void tst_clock::valuesThatDoNotConvertFallBack()
@@ -213,8 +227,7 @@ void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
     // Pressing and dragging on the text of a line does nothing.
     const QPoint onText = c.lblTime->rect().center();
     sendMouse(c.lblTime, QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(c.lblTime, QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton,
-              Qt::LeftButton);
+    sendMouse(c.lblTime, QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(c.pos(), QPoint(237, 79));
 }
 
@@ -275,11 +288,11 @@ void tst_clock::trimBorderKeepsTheClientArea_data()
     QTest::addColumn<QSizeF>("outer");
     QTest::addColumn<QSizeF>("client");
     QTest::addColumn<QRect>("expected"); // left, top, right, bottom as x, y, width, height
-    QTest::newRow("borderless clock") << QSizeF(3630, 2085) << QSizeF(3630, 2085)
-                                      << QRect(0, 0, 242, 139);
+    QTest::newRow("borderless clock")
+        << QSizeF(3630, 2085) << QSizeF(3630, 2085) << QRect(0, 0, 242, 139);
     // 6 px side borders, a 24 px title bar and the same 6 px at the bottom.
-    QTest::newRow("bordered window") << QSizeF(4000, 3000) << QSizeF(3820, 2550)
-                                     << QRect(6, 24, 261, 194);
+    QTest::newRow("bordered window")
+        << QSizeF(4000, 3000) << QSizeF(3820, 2550) << QRect(6, 24, 261, 194);
 }
 
 void tst_clock::trimBorderKeepsTheClientArea()

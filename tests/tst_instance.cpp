@@ -23,11 +23,11 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         using R = CommandLine::Request;
         QTest::newRow("nothing starts") << QStringList{} << int(R::Start) << QByteArray();
-        QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << int(R::Start)
-                                         << QByteArray();
+        QTest::newRow("Qt's own option")
+            << QStringList{"-platform", "xcb"} << int(R::Start) << QByteArray();
         QTest::newRow("help") << QStringList{"--help"} << int(R::Help) << QByteArray();
-        QTest::newRow("help wins") << QStringList{"--snooze", "--help"} << int(R::Help)
-                                   << QByteArray();
+        QTest::newRow("help wins")
+            << QStringList{"--snooze", "--help"} << int(R::Help) << QByteArray();
         QTest::newRow("version") << QStringList{"--version"} << int(R::Version) << QByteArray();
         QTest::newRow("show") << QStringList{"--show"} << int(R::Remote) << QByteArray("show");
         QTest::newRow("snooze") << QStringList{"--snooze"} << int(R::Remote)
@@ -35,10 +35,10 @@ private slots:
         QTest::newRow("shut-off") << QStringList{"--shut-off"} << int(R::Remote)
                                   << QByteArray("shut-off");
         QTest::newRow("quit") << QStringList{"--quit"} << int(R::Remote) << QByteArray("quit");
-        QTest::newRow("same twice") << QStringList{"--quit", "--quit"} << int(R::Remote)
-                                    << QByteArray("quit");
-        QTest::newRow("two commands") << QStringList{"--snooze", "--quit"} << int(R::Invalid)
-                                      << QByteArray();
+        QTest::newRow("same twice")
+            << QStringList{"--quit", "--quit"} << int(R::Remote) << QByteArray("quit");
+        QTest::newRow("two commands")
+            << QStringList{"--snooze", "--quit"} << int(R::Invalid) << QByteArray();
         QTest::newRow("unknown") << QStringList{"--snoze"} << int(R::Invalid) << QByteArray();
         QTest::newRow("stray word") << QStringList{"snooze"} << int(R::Invalid) << QByteArray();
     }
@@ -58,13 +58,27 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("name");
-        QTest::newRow(":0") << ":0" << "" << "x11-0";
-        QTest::newRow(":0.1 is :0") << ":0.1" << "" << "x11-0";
-        QTest::newRow("unix:0 is :0") << "unix:0" << "" << "x11-0";
-        QTest::newRow(":12") << ":12" << "wayland-0" << "x11-12";
-        QTest::newRow("remote") << "host/x:10.0" << "" << "x11-host_x_10.0";
-        QTest::newRow("wayland only") << "" << "wayland-1" << "wayland-wayland-1";
-        QTest::newRow("none") << "" << "" << "no-display";
+        QTest::newRow(":0") << ":0"
+                            << ""
+                            << "x11-0";
+        QTest::newRow(":0.1 is :0") << ":0.1"
+                                    << ""
+                                    << "x11-0";
+        QTest::newRow("unix:0 is :0") << "unix:0"
+                                      << ""
+                                      << "x11-0";
+        QTest::newRow(":12") << ":12"
+                             << "wayland-0"
+                             << "x11-12";
+        QTest::newRow("remote") << "host/x:10.0"
+                                << ""
+                                << "x11-host_x_10.0";
+        QTest::newRow("wayland only") << ""
+                                      << "wayland-1"
+                                      << "wayland-wayland-1";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "no-display";
     }
     void rendezvousIsPerDisplay()
     {
@@ -105,8 +119,8 @@ private slots:
                 QCoreApplication::processEvents();
             const auto got = answer.get();
             QVERIFY2(got.delivered, qPrintable(got.error));
-            QCOMPARE(got.reply, command == "snooze" ? QByteArray("ok")
-                                                    : QByteArray("unknown command"));
+            QCOMPARE(got.reply,
+                     command == "snooze" ? QByteArray("ok") : QByteArray("unknown command"));
         }
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().first().toString(), QStringLiteral("snooze"));

@@ -1,17 +1,17 @@
-#include "app/RousewickApp.h"
 #include "app/MessageBox.h"
+#include "app/RousewickApp.h"
 #include "app/modRegSettings.h"
 #include "platform/RegistryHive.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThread>
-#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -21,12 +21,16 @@
 
 using namespace platform;
 
-namespace {
+namespace
+{
 const QString Key = QStringLiteral("Software\\Quennick\\Rousewick\\SettingsMain");
 constexpr int NoValue = -1;
 constexpr int NoKey = -2;
 
-QByteArray dword(int32_t n) { return QByteArray(reinterpret_cast<const char *>(&n), 4); }
+QByteArray dword(int32_t n)
+{
+    return QByteArray(reinterpret_cast<const char *>(&n), 4);
+}
 } // namespace
 
 class tst_registry : public QObject
@@ -45,6 +49,7 @@ private slots:
     void hostileFiles();
     void unreadableFileIsNeverOverwritten();
     void namesWithLineBreaksAreRefused();
+
 private:
     void checkUnreadableStart(const QString &path);
 private slots:
@@ -66,35 +71,37 @@ void tst_registry::readAndWrite_data()
 
     const QByteArray k1024(1024, 'x');
     const QByteArray k1025(1025, 'x');
-    QTest::newRow("missing key") << NoKey << QByteArray() << "" << "a" << false << NoKey
-                                 << QByteArray();
+    QTest::newRow("missing key") << NoKey << QByteArray() << ""
+                                 << "a" << false << NoKey << QByteArray();
     QTest::newRow("new value becomes text")
-        << NoValue << QByteArray() << "" << "abc" << true << int(REG_SZ) << QByteArray("abc\0", 4);
-    QTest::newRow("empty text") << int(REG_SZ) << QByteArray("\0", 1) << "" << "" << true
-                                << int(REG_SZ) << QByteArray("\0", 1);
-    QTest::newRow("no bytes at all")
-        << int(REG_SZ) << QByteArray() << "" << "z" << true << int(REG_SZ) << QByteArray("z\0", 2);
+        << NoValue << QByteArray() << ""
+        << "abc" << true << int(REG_SZ) << QByteArray("abc\0", 4);
+    QTest::newRow("empty text") << int(REG_SZ) << QByteArray("\0", 1) << ""
+                                << "" << true << int(REG_SZ) << QByteArray("\0", 1);
+    QTest::newRow("no bytes at all") << int(REG_SZ) << QByteArray() << ""
+                                     << "z" << true << int(REG_SZ) << QByteArray("z\0", 2);
     QTest::newRow("trailing NUL dropped") << int(REG_SZ) << QByteArray("abc\0", 4) << "abc"
-                                          << "abc" << true << int(REG_SZ)
-                                          << QByteArray("abc\0", 4);
+                                          << "abc" << true << int(REG_SZ) << QByteArray("abc\0", 4);
     QTest::newRow("no terminator reads whole")
-        << int(REG_SZ) << QByteArray("abc") << "abc" << "de" << true << int(REG_SZ)
-        << QByteArray("de\0", 3);
+        << int(REG_SZ) << QByteArray("abc") << "abc"
+        << "de" << true << int(REG_SZ) << QByteArray("de\0", 3);
     QTest::newRow("1024 bytes read whole")
         << int(REG_SZ) << k1024 << QString::fromLatin1(k1024) << "short" << true << int(REG_SZ)
         << QByteArray("short\0", 6);
     QTest::newRow("1025 bytes read empty, not overwritten")
-        << int(REG_SZ) << k1025 << "" << "short" << false << int(REG_SZ) << k1025;
-    QTest::newRow("DWORD read and rewritten") << int(REG_DWORD) << dword(261) << "261" << "300"
-                                              << true << int(REG_DWORD) << dword(300);
-    QTest::newRow("negative DWORD") << int(REG_DWORD) << dword(-5) << "-5" << "-7.5" << true
-                                    << int(REG_DWORD) << dword(-8);
+        << int(REG_SZ) << k1025 << ""
+        << "short" << false << int(REG_SZ) << k1025;
+    QTest::newRow("DWORD read and rewritten") << int(REG_DWORD) << dword(261) << "261"
+                                              << "300" << true << int(REG_DWORD) << dword(300);
+    QTest::newRow("negative DWORD") << int(REG_DWORD) << dword(-5) << "-5"
+                                    << "-7.5" << true << int(REG_DWORD) << dword(-8);
     QTest::newRow("DWORD from text without a number")
-        << int(REG_DWORD) << dword(1) << "1" << "abc" << true << int(REG_DWORD) << dword(0);
-    QTest::newRow("DWORD halves to even") << int(REG_DWORD) << dword(1) << "1" << " +2.5xyz"
-                                          << true << int(REG_DWORD) << dword(2);
-    QTest::newRow("binary reads empty") << 3 << QByteArray("\x01\x02", 2) << "" << "t" << true
-                                        << int(REG_SZ) << QByteArray("t\0", 2);
+        << int(REG_DWORD) << dword(1) << "1"
+        << "abc" << true << int(REG_DWORD) << dword(0);
+    QTest::newRow("DWORD halves to even") << int(REG_DWORD) << dword(1) << "1"
+                                          << " +2.5xyz" << true << int(REG_DWORD) << dword(2);
+    QTest::newRow("binary reads empty") << 3 << QByteArray("\x01\x02", 2) << ""
+                                        << "t" << true << int(REG_SZ) << QByteArray("t\0", 2);
 }
 
 void tst_registry::readAndWrite()
@@ -211,9 +218,9 @@ void tst_registry::crashDuringWriteLeavesTheOldFile()
     QCOMPARE(after.readAll(), old);
     RegistryHive reread(path);
     QVERIFY(reread.load(QStringLiteral("x")).ok);
-    QCOMPARE(modRegSettings(reread).ReadRegValue(HKEY_LOCAL_MACHINE, Key,
-                                                 QStringLiteral("AlarmTime")),
-             QStringLiteral("7:00:00 AM"));
+    QCOMPARE(
+        modRegSettings(reread).ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime")),
+        QStringLiteral("7:00:00 AM"));
 }
 
 void tst_registry::brokenFileIsSetAsideAndReported()
@@ -340,22 +347,22 @@ void tst_registry::hostileFiles_data()
     QTest::addColumn<QString>("reason");
 
     const QByteArray header = "Windows Registry Editor Version 5.00\r\n\r\n";
-    QTest::newRow("deep but allowed") << deepFile(RegistryHive::MaxKeyDepth) << qint64(0) << true
-                                      << QString();
-    QTest::newRow("10,000 levels") << deepFile(10000) << qint64(0) << false
-                                   << QStringLiteral("nested 10000 deep");
-    QTest::newRow("30,000 levels") << deepFile(30000) << qint64(0) << false
-                                   << QStringLiteral("nested 30000 deep");
-    QTest::newRow("a 2 MiB line")
-        << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"v\"=\"" + QByteArray(2 << 20, 'x') + "\"\r\n"
-        << qint64(0) << false << QStringLiteral("longer than");
+    QTest::newRow("deep but allowed")
+        << deepFile(RegistryHive::MaxKeyDepth) << qint64(0) << true << QString();
+    QTest::newRow("10,000 levels")
+        << deepFile(10000) << qint64(0) << false << QStringLiteral("nested 10000 deep");
+    QTest::newRow("30,000 levels")
+        << deepFile(30000) << qint64(0) << false << QStringLiteral("nested 30000 deep");
+    QTest::newRow("a 2 MiB line") << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"v\"=\"" +
+                                         QByteArray(2 << 20, 'x') + "\"\r\n"
+                                  << qint64(0) << false << QStringLiteral("longer than");
     QTest::newRow("300 MiB") << header << qint64(300) << false << QStringLiteral("300 MiB");
     QTest::newRow("values on a root key")
-        << header + "[HKEY_LOCAL_MACHINE]\r\n\"OnRoot\"=\"kept\"\r\n" << qint64(0) << true
-        << QString();
+        << header + "[HKEY_LOCAL_MACHINE]\r\n\"OnRoot\"=\"kept\"\r\n"
+        << qint64(0) << true << QString();
     QTest::newRow("a line break in a name")
-        << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"a\nb\"=\"1\"\r\n" << qint64(0) << false
-        << QStringLiteral("unterminated value name");
+        << header + "[HKEY_LOCAL_MACHINE\\S]\r\n\"a\nb\"=\"1\"\r\n"
+        << qint64(0) << false << QStringLiteral("unterminated value name");
 }
 
 void tst_registry::hostileFiles()

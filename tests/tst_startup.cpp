@@ -1,8 +1,8 @@
 #include "FakeTime.h"
 
+#include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/SettingsCatalogue.h"
-#include "alarm/frmMain.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
 
