@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Rousewick twice (plain, and with the address and
-# undefined-behaviour sanitizers) and runs every test: unit tests in both trees, the
-# end-to-end tests (Xvfb, a tray host, PulseAudio with a null sink, faketime) in the plain one,
-# then the settings-file parser under libFuzzer for a short while.
+# Installs what is missing, builds Rousewick twice (plain, and with the address, leak and
+# undefined-behaviour sanitizers), warnings as errors, checks formatting and clang-tidy, and runs
+# every test: unit tests in both trees, the end-to-end tests (Xvfb, tray hosts, PulseAudio with a
+# null sink, faketime, weston, the install and the Debian package) in the plain one, then the
+# settings-file parser under libFuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROUSEWICK_WERROR=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build -j"$jobs"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DROUSEWICK_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DROUSEWICK_SANITIZE=ON \
+    -DROUSEWICK_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
+./scripts/check.sh
 
-ctest --test-dir build-sanitize --output-on-failure -L unit
-ctest --test-dir build --output-on-failure
+ctest --test-dir build-sanitize --output-on-failure -L unit -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
 ./fuzz/run.sh 20

@@ -52,7 +52,8 @@ int toInt(int64_t value)
 // A reply read as the number it begins with; no number reads as 0.
 double readNumber(const char *reply, int size)
 {
-    return SettingText::leadingNumber(QString::fromLocal8Bit(reply, qstrnlen(reply, size)))
+    return SettingText::leadingNumber(
+               QString::fromLocal8Bit(reply, qsizetype(qstrnlen(reply, size))))
         .value_or(0.0);
 }
 
@@ -336,7 +337,7 @@ int MusicModule::GetSpeed()
         std::array<char, 30> reply{};
         send("status song play speed", reply.data(), int(reply.size()));
         const auto value = SettingText::toNumber(
-            QString::fromLocal8Bit(reply.data(), qstrnlen(reply.data(), reply.size())));
+            QString::fromLocal8Bit(reply.data(), qsizetype(qstrnlen(reply.data(), reply.size()))));
         if (!value)
             throw TypeMismatch;
         result = toInt(*value);

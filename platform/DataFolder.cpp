@@ -9,7 +9,7 @@ namespace platform
 
 QString dataFolder()
 {
-    const QString fromEnvironment = qEnvironmentVariable("ROUSEWICK_DATA_DIR");
+    QString fromEnvironment = qEnvironmentVariable("ROUSEWICK_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString appDir = QCoreApplication::applicationDirPath();

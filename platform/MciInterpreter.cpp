@@ -95,7 +95,8 @@ const char *modeWord(SoundDevice::Mode mode)
 } // namespace
 
 MciInterpreter::MciInterpreter(AudioSinkFactory sinks, QString folder)
-    : m_sinks(std::move(sinks)), m_dataFolder(folder.isEmpty() ? platform::dataFolder() : folder)
+    : m_sinks(std::move(sinks)),
+      m_dataFolder(folder.isEmpty() ? platform::dataFolder() : std::move(folder))
 {
 }
 

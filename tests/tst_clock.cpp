@@ -198,7 +198,7 @@ void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
     QCOMPARE(c.lblTime->text(), QStringLiteral("7:05:09 PM"));
     QCOMPARE(c.lblDate->text(), QStringLiteral("12/13/26"));
     QCOMPARE(f.app->mainWindow().lblTime1->text(), QStringLiteral("7:05:09 PM"));
-    f.time.advanceMs(5 * 3600 * 1000);
+    f.time.advanceMs(qint64(5) * 3600 * 1000);
     c.Timer2_Timer();
     QCOMPARE(c.lblTime->text(), QStringLiteral("12:05:09 AM"));
     QCOMPARE(c.lblDate->text(), QStringLiteral("12/14/26"));
@@ -321,11 +321,11 @@ void tst_clock::minuteTimerCountsWallClockTime()
     timer.checkDue();
     QCOMPARE(ticks.size(), 0);
     // The machine slept through the rest: the wall clock decides, not the time awake.
-    time.advanceMs(3 * 3600 * 1000);
+    time.advanceMs(qint64(3) * 3600 * 1000);
     timer.checkDue();
     QCOMPARE(ticks.size(), 1);
     timer.setEnabled(false);
-    time.advanceMs(3600 * 1000);
+    time.advanceMs(qint64(3600) * 1000);
     timer.checkDue();
     QCOMPARE(ticks.size(), 1);
 }

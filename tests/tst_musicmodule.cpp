@@ -61,7 +61,7 @@ public:
 class SteppingTime : public TimeSource
 {
 public:
-    SteppingTime(QDateTime start, int stepMs) : m_now(start), m_step(stepMs) {}
+    SteppingTime(const QDateTime &start, int stepMs) : m_now(start), m_step(stepMs) {}
     QDateTime now() const override
     {
         m_now = m_now.addMSecs(m_step);

@@ -150,7 +150,7 @@ private slots:
                              << "No Updates Available";
         QTest::newRow("never answers") << "/silent" << QByteArray() << ""
                                        << "No Updates Available";
-        QTest::newRow("far over the cap") << "/v" << QByteArray(300 * 1024, '9') << ""
+        QTest::newRow("far over the cap") << "/v" << QByteArray(qsizetype(300) * 1024, '9') << ""
                                           << "No Updates Available";
         QTest::newRow("markup stays text")
             << "/v" << QByteArray("<b>2.0</b><img src=x>") << "<b>2.0</b><img src=x>"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The static checks test.sh runs: clang-format must leave every source as it is, and clang-tidy's
+# bugprone and performance checks (.clang-tidy) must find nothing. Needs a build tree with
+# compile_commands.json (build/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sources=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+if ! clang-format --dry-run --Werror $sources 2>/tmp/rousewick-format.log; then
+    head -n 40 /tmp/rousewick-format.log >&2
+    echo "clang-format would change the sources above: run clang-format -i on them" >&2
+    exit 1
+fi
+echo "clang-format: every source is formatted"
+units=$(echo "$sources" | tr ' ' '\n' | grep '\.cpp$' | grep -v -E '^(\./)?(fuzz|bench)/')
+if ! run-clang-tidy -p build -quiet $units >/tmp/rousewick-tidy.log 2>&1; then
+    grep -E 'warning:|error:' /tmp/rousewick-tidy.log | head -n 40 >&2
+    echo "clang-tidy found the faults above (full log: /tmp/rousewick-tidy.log)" >&2
+    exit 1
+fi
+echo "clang-tidy: no findings"
