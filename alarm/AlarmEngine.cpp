@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimeZone>
 
 AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                          QObject *parent)
@@ -52,20 +53,53 @@ void AlarmEngine::Timer1_Timer()
     // A day holds every time text once; a longer gap has nothing more to show.
     if (gap > 86400)
         from = now.addSecs(-86399);
-    for (QDateTime second = from; second <= now; second = second.addSecs(1)) {
-        const QString text = TimeText::timeOfDay(second.time());
-        if (text != AlarmTimeText)
-            continue;
+    if (const auto second = firstAlarmSecond(from, now)) {
+        const QString text = TimeText::timeOfDay(second->time());
         if (gap > MaxLateSeconds) {
             emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
                                        "asleep or too busy at that time (%2).")
-                            .arg(AlarmTimeText, QLocale().toString(second, QLocale::ShortFormat)),
+                            .arg(AlarmTimeText, QLocale().toString(*second, QLocale::ShortFormat)),
                         true);
         } else {
             ring(text);
         }
-        return;
     }
+}
+
+// The first second in [from, now] whose time text is the armed text. The text is turned into a
+// time of day once, when it changes: rendering every second of a day-long gap (after a suspend)
+// on the window's thread took a second. Texts that are no time never match; a time format
+// without seconds (where a whole minute shares one text) is still searched second by second.
+std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, const QDateTime &now)
+{
+    if (m_parsedText != AlarmTimeText || !m_parsed) {
+        m_parsed = true;
+        m_parsedText = AlarmTimeText;
+        const QLocale locale;
+        const QString format = TimeText::timeFormat(locale);
+        m_formatHasSeconds = format.contains(QLatin1Char('s'));
+        QTime time = locale.toTime(AlarmTimeText, format);
+        if (!time.isValid()) // typed with a plain space where the locale has a narrow one
+            time = locale.toTime(QString(AlarmTimeText).replace(QLatin1Char(' '), QChar(0x202f)),
+                                 format);
+        m_alarmTime = time.isValid() && TimeText::timeOfDay(time) == AlarmTimeText
+                          ? std::optional<QTime>(time)
+                          : std::nullopt;
+    }
+    if (!m_formatHasSeconds) {
+        for (QDateTime second = from; second <= now; second = second.addSecs(1))
+            if (TimeText::timeOfDay(second.time()) == AlarmTimeText)
+                return second;
+        return std::nullopt;
+    }
+    if (!m_alarmTime)
+        return std::nullopt;
+    for (QDate day = from.date(); day <= now.date(); day = day.addDays(1)) {
+        const QDateTime candidate(day, *m_alarmTime, from.timeZone());
+        if (candidate.time() == *m_alarmTime && candidate >= from && candidate <= now)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 void AlarmEngine::ring(const QString &timeText)

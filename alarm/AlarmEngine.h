@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class MTimer;
 class MusicModule;
@@ -66,10 +67,16 @@ signals:
 
 private:
     void ring(const QString &timeText);
+    std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
 
     const TimeSource &m_time;
     QString &m_soundPath;
     Parts m_parts;
     QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
     QString m_reportedSound;  // the unplayable sound the user was last told about
+    // AlarmTimeText as a time of day, worked out again when the text changes.
+    bool m_parsed = false;
+    QString m_parsedText;
+    std::optional<QTime> m_alarmTime;
+    bool m_formatHasSeconds = true;
 };

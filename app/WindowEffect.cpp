@@ -1,7 +1,6 @@
 #include "WindowEffect.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -15,10 +14,7 @@ void PlayEffect(QWidget *window, int effect, std::optional<bool>)
 {
     if (!window || !window->isVisible())
         return;
-    // Platforms without a compositor cannot fade; the effect still takes its time there.
-    const QString platform = QGuiApplication::platformName();
-    const bool fades =
-        platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    // Without a compositor the opacity is kept but not drawn; the effect takes its time anyway.
     QPointer<QWidget> target(window);
     const qreal original = window->windowOpacity();
     const int dips = effect == 3 ? 2 : 1;
@@ -28,7 +24,7 @@ void PlayEffect(QWidget *window, int effect, std::optional<bool>)
     animation.setStartValue(0.0);
     animation.setEndValue(1.0);
     QObject::connect(&animation, &QVariantAnimation::valueChanged, [&](const QVariant &v) {
-        if (!target || !fades)
+        if (!target)
             return;
         // Each dip goes down to a quarter of the opacity and back up.
         const double phase = v.toDouble() * dips;
@@ -39,7 +35,7 @@ void PlayEffect(QWidget *window, int effect, std::optional<bool>)
     QObject::connect(&animation, &QVariantAnimation::finished, &loop, &QEventLoop::quit);
     animation.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (target && fades)
+    if (target)
         target->setWindowOpacity(original);
 }
 

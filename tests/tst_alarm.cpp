@@ -180,35 +180,47 @@ private slots:
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 
+    // Each row: the trigger's ticks, and which of them rings (-1: none).
     void trigger_data()
     {
         QTest::addColumn<QList<QTime>>("ticks");
-        QTest::addColumn<int>("rings");
+        QTest::addColumn<int>("ringingTick");
         QTest::addColumn<int>("notices");
         QTest::newRow("750 ms ticks see the alarm second twice")
             << QList<QTime>{QTime(6, 59, 59, 500), QTime(7, 0, 0, 250), QTime(7, 0, 0, 999),
                             QTime(7, 0, 1, 750)}
             << 1 << 0;
+        QTest::newRow("the second before the alarm does not ring")
+            << QList<QTime>{QTime(6, 59, 58, 999), QTime(6, 59, 59, 0), QTime(6, 59, 59, 999),
+                            QTime(7, 0, 0, 0)}
+            << 3 << 0;
         QTest::newRow("a 5 s gap across the alarm second")
             << QList<QTime>{QTime(6, 59, 58), QTime(7, 0, 3), QTime(7, 0, 3, 750)} << 1 << 0;
         QTest::newRow("a 15 min gap still rings, late")
             << QList<QTime>{QTime(6, 50, 0), QTime(7, 5, 0)} << 1 << 0;
         QTest::newRow("a 20 min gap gives the notice")
-            << QList<QTime>{QTime(6, 50, 0), QTime(7, 10, 0)} << 0 << 1;
+            << QList<QTime>{QTime(6, 50, 0), QTime(7, 10, 0)} << -1 << 1;
         QTest::newRow("no tick near the alarm")
-            << QList<QTime>{QTime(6, 0, 0), QTime(6, 10, 0)} << 0 << 0;
+            << QList<QTime>{QTime(6, 0, 0), QTime(6, 10, 0)} << -1 << 0;
     }
     void trigger()
     {
         QFETCH(QList<QTime>, ticks);
-        QFETCH(int, rings);
+        QFETCH(int, ringingTick);
         QFETCH(int, notices);
+        const int rings = ringingTick >= 0 ? 1 : 0;
         Program p;
         p.time.set(QDateTime(Today, QTime(5, 0, 0)));
         p.setAlarm(QStringLiteral("7:00:00 AM"));
         QSignalSpy rang(&p.engine(), &AlarmEngine::rang);
-        for (const QTime &t : ticks)
-            p.tickAt(t);
+        for (qsizetype i = 0; i < ticks.size(); ++i) {
+            p.tickAt(ticks[i]);
+            QVERIFY2(rang.size() == (ringingTick >= 0 && i >= ringingTick ? 1 : 0),
+                     qPrintable(QStringLiteral("after tick %1 (%2): %3 rings")
+                                    .arg(i)
+                                    .arg(ticks[i].toString(QStringLiteral("HH:mm:ss.zzz")))
+                                    .arg(rang.size())));
+        }
         QCOMPARE(rang.size(), rings);
         QCOMPARE(p.opens(), rings);
         QCOMPARE(p.boxes.size(), notices);

@@ -353,14 +353,27 @@ void tst_clock::effectRunsOnVisibleWindowsOnly()
     QVERIFY(t.elapsed() < WindowEffect::DurationMs / 2);
     QVERIFY(!hidden.isVisible());
 
+    // A visible window really dips, twice for effect 3, and gets its own opacity back.
     QWidget shown;
     shown.setWindowOpacity(0.6); // 153/255: exact in the 8 bits Qt keeps
     shown.show();
+    QList<qreal> seen;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, [&] { seen << shown.windowOpacity(); });
+    sampler.start(5);
     t.restart();
     WindowEffect::PlayEffect(&shown, 3);
+    sampler.stop();
     QVERIFY(t.elapsed() >= WindowEffect::DurationMs - 20);
     QVERIFY(shown.isVisible());
     QCOMPARE(shown.windowOpacity(), 0.6);
+    QVERIFY2(!seen.isEmpty() && *std::min_element(seen.begin(), seen.end()) < 0.3,
+             "the window never dipped");
+    int dips = 0;
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        dips += seen[i - 1] < 0.3 && seen[i] >= 0.3;
+    QVERIFY2(dips >= 1 && *std::max_element(seen.begin(), seen.end()) <= 0.6,
+             "the effect went above the window's own opacity");
 }
 
 QTEST_MAIN(tst_clock)

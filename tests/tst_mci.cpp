@@ -228,12 +228,17 @@ private slots:
     {
         MciInterpreter mci(platform::openSilentSink);
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
-        char buffer[8];
+        // "stopped" and its NUL take 8 bytes: 7 is one short, 8 fits exactly; nothing is ever
+        // written past the size given.
+        char buffer[16];
+        for (const int size : {4, 7}) {
+            std::memset(buffer, 'x', sizeof buffer);
+            QCOMPARE(mci.send("status song mode", buffer, size), int(MciInterpreter::ReplyTooLong));
+            QCOMPARE(QByteArray(buffer, 16), QByteArray(16, 'x'));
+        }
         std::memset(buffer, 'x', sizeof buffer);
-        QCOMPARE(mci.send("status song mode", buffer, 4), int(MciInterpreter::ReplyTooLong));
-        QCOMPARE(QByteArray(buffer, 8), QByteArray(8, 'x'));
         QCOMPARE(mci.send("status song mode", buffer, 8), 0);
-        QCOMPARE(QByteArray(buffer), QByteArray("stopped"));
+        QCOMPARE(QByteArray(buffer, 9), QByteArray("stopped\0x", 9));
     }
 
     void aSoundServerThatGoesAwayLeavesTheSoundRunning()

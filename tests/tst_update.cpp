@@ -278,14 +278,14 @@ private slots:
 
     void realStarterRunsAProgram()
     {
-        // The default starter really starts a program, detached: a stand-in updater that
-        // leaves a mark.
+        // The program's own starter really starts "updaterClock" from the program's folder,
+        // detached, in that folder: a stand-in updater there leaves a mark.
         QTemporaryDir dir;
         const QString mark = dir.filePath(QStringLiteral("ran"));
         const QString script = dir.filePath(QStringLiteral("updaterClock"));
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho ran > '" + mark.toLocal8Bit() + "'\n");
+        f.write("#!/bin/sh\npwd > '" + mark.toLocal8Bit() + "'\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Program p;
@@ -293,18 +293,13 @@ private slots:
         p.app->setQuitHandler([&] { quit = true; });
         QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
         frmUpChek &w = *p.app->updater();
-        const frmUpChek::Starter real = [&](const QString &, QString *error) {
-            QProcess process;
-            process.setProgram(script);
-            const bool ok = process.startDetached();
-            if (!ok)
-                *error = process.errorString();
-            return ok;
-        };
-        w.setStarter(real);
+        w.setProgramFolder(dir.path());
         w.cmdUpdate_Click();
         QVERIFY(quit);
         QTRY_VERIFY(QFile::exists(mark));
+        QFile ran(mark);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(ran.readAll().trimmed(), QFileInfo(dir.path()).canonicalFilePath().toLocal8Bit());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -29,7 +30,7 @@ bool startDetached(const QString &program, QString *error)
 {
     QProcess process;
     process.setProgram(program);
-    process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    process.setWorkingDirectory(QFileInfo(program).path());
     if (process.startDetached())
         return true;
     *error = process.errorString();
@@ -41,7 +42,7 @@ bool startDetached(const QString &program, QString *error)
 frmUpChek::frmUpChek(RousewickApp &app)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_app(app), m_start(startDetached)
+      m_app(app), m_start(startDetached), m_programFolder(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("frmUpChek"));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening starts afresh
@@ -84,9 +85,9 @@ void frmUpChek::setTimeouts(int connectMs, int fetchMs)
     m_fetchTimeout = fetchMs;
 }
 
-QString frmUpChek::updaterPath()
+QString frmUpChek::updaterPath() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/updaterClock");
+    return m_programFolder + QStringLiteral("/updaterClock");
 }
 
 void frmUpChek::Form_Load()

@@ -30,7 +30,9 @@ public:
     void setTimeouts(int connectMs, int fetchMs);
     using Starter = std::function<bool(const QString &program, QString *error)>;
     void setStarter(Starter starter) { m_start = std::move(starter); }
-    static QString updaterPath();
+    // "updaterClock" in the program's folder; tests point the folder elsewhere.
+    QString updaterPath() const;
+    void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
     QLabel *lblAppVer;
     QPushButton *cmdCheck;
@@ -53,4 +55,5 @@ private:
     int m_connectTimeout = UpdateCheck::ConnectTimeoutMs;
     int m_fetchTimeout = UpdateCheck::FetchTimeoutMs;
     Starter m_start;
+    QString m_programFolder;
 };
