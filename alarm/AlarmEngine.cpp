@@ -14,7 +14,8 @@
 
 AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                          QObject *parent)
-    : QObject(parent), m_time(time), m_soundPath(alarmSoundPath), m_parts(std::move(parts))
+    : QObject(parent), STimer1(time), m_time(time), m_soundPath(alarmSoundPath),
+      m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(750);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/Countdown.h"
+
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -26,19 +27,15 @@ public:
     bool timerloop() const { return m_timerloop; }
     void setTimerloop(bool loop) { m_timerloop = loop; }
 
-    QDateTime due() const { return m_started.addSecs(qint64(m_interval) * 60); }
+    QDateTime due() const { return m_countdown.due(); }
     // Ticks when the due time has come; the poll calls it, tests call it after moving the clock.
-    void checkDue();
+    void checkDue() { m_countdown.checkDue(); }
 
 signals:
     void Tick();
 
 private:
-    void schedule();
-
-    const TimeSource &m_time;
-    QTimer m_poll;
-    QDateTime m_started;
+    Countdown m_countdown;
     bool m_enabled = false;
     bool m_timerloop = false;
     int16_t m_interval = 10;

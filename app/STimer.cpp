@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-STimer::STimer(QObject *parent) : QObject(parent)
+STimer::STimer(const TimeSource &time, QObject *parent)
+    : QObject(parent), m_countdown(time, [this] { emit Tick(); })
 {
-    m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &STimer::Tick);
+    setInterval(m_interval);
 }
 
 void STimer::setEnabled(bool on)
@@ -14,19 +14,15 @@ void STimer::setEnabled(bool on)
         return;
     m_enabled = on;
     if (on)
-        restart();
+        m_countdown.start();
     else
-        m_timer.stop();
+        m_countdown.stop();
 }
 
 void STimer::setInterval(int16_t seconds)
 {
     m_interval = seconds;
+    m_countdown.setSpanMs(std::max<qint64>(1, seconds) * 1000);
     if (m_enabled)
-        restart();
-}
-
-void STimer::restart()
-{
-    m_timer.start(std::max<int>(1, m_interval) * 1000);
+        m_countdown.start(); // a new interval counts afresh, as it always has
 }

@@ -332,16 +332,41 @@ void tst_clock::minuteTimerCountsWallClockTime()
 
 void tst_clock::secondTimerRepeatsWhileEnabled()
 {
-    STimer timer;
-    timer.setInterval(1);
+    FakeTime time;
+    STimer timer(time);
+    timer.setInterval(2);
     QSignalSpy ticks(&timer, &STimer::Tick);
-    QTest::qWait(1200);
-    QCOMPARE(ticks.size(), 0);
+    time.advanceMs(5000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 0); // off: nothing
     timer.setEnabled(true);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 2, 3500);
-    timer.setEnabled(false);
-    QTest::qWait(1200);
+    time.advanceMs(1999);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 0);
+    timer.setEnabled(true); // switching on again does not restart the count
+    time.advanceMs(1);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 1);
+    time.advanceMs(2000);
+    timer.checkDue();
     QCOMPARE(ticks.size(), 2);
+    // The clock set back an hour: the count goes on from the new time, it does not stall.
+    time.advanceMs(-3600 * 1000);
+    timer.checkDue();
+    time.advanceMs(2000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 3);
+    timer.setInterval(0); // below 1 counts as 1 second
+    time.advanceMs(999);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 3);
+    time.advanceMs(1);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 4);
+    timer.setEnabled(false);
+    time.advanceMs(10000);
+    timer.checkDue();
+    QCOMPARE(ticks.size(), 4);
 }
 
 void tst_clock::effectRunsOnVisibleWindowsOnly()

@@ -35,13 +35,38 @@ void tst_startup::firstRunSeedsEveryValueInCatalogueOrder()
     });
     app.start();
 
+    // Written out here, not taken from the catalogue the seeding reads: a wrong default, name or
+    // order there must fail this test.
+    const QString main = QStringLiteral("Software\\Quennick\\Rousewick\\SettingsMain");
+    const QString clock = QStringLiteral("Software\\Quennick\\Rousewick\\SettingsClock");
+    const QString font = clock + QStringLiteral("\\Font");
+    const QList<std::tuple<QString, QString, QString>> seeds = {
+        {main, "Left", "0"},
+        {main, "Top", "0"},
+        {main, "TopMost", "False"},
+        {main, "Startup", "False"},
+        {main, "AlarmSound", "None"},
+        {main, "AlarmTime", "None"},
+        {main, "SleepTimer", "10"},
+        {main, "ShowAbout", "Show"},
+        {clock, "Left", "0"},
+        {clock, "Top", "0"},
+        {clock, "TopMost", "False"},
+        {font, "TimeFontName", "Black Chancery"},
+        {font, "TimeFontSize", "24"},
+        {font, "TimeFontColor", "512040"},
+        {font, "DateFontName", "Black Chancery"},
+        {font, "DateFontSize", "24"},
+        {font, "DateFontColor", "512040"},
+    };
     QStringList expected;
-    for (const Catalogue::Seed &s : Catalogue::Seeds) {
-        expected << *s.key + QLatin1Char('|') + QLatin1String(s.name);
-        QCOMPARE(app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, *s.key, QLatin1String(s.name)),
-                 QLatin1String(s.value));
+    for (const auto &[key, name, value] : seeds) {
+        expected << key + QLatin1Char('|') + name;
+        QCOMPARE(app.settings().ReadRegValue(HKEY_LOCAL_MACHINE, key, name), value);
     }
     QCOMPARE(written, expected);
+    for (const QString &key : {main, clock, font})
+        QVERIFY(app.settings().RegKeyExists(HKEY_LOCAL_MACHINE, key));
     QCOMPARE(app.splash()->sShowAbout, QStringLiteral("Show"));
 
     // And it reached the file.
