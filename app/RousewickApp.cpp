@@ -84,7 +84,14 @@ MusicModule &RousewickApp::player()
 
 bool RousewickApp::soundOutputAvailable() const
 {
-    return m_soundOutput ? m_soundOutput() : platform::soundServerAvailable();
+    if (m_soundOutput)
+        return m_soundOutput();
+    // While the alarm sound is open its device knows; asking the server afresh would open a
+    // connection on the window's thread at every ring.
+    if (m_mci)
+        if (const auto audible = m_mci->audible("song"))
+            return *audible;
+    return platform::soundServerAvailable();
 }
 
 void RousewickApp::installFontSubstitutions()

@@ -108,6 +108,12 @@ MciInterpreter::Device *MciInterpreter::find(std::string_view alias)
     return it == m_devices.end() ? nullptr : &it->second;
 }
 
+std::optional<bool> MciInterpreter::audible(std::string_view alias)
+{
+    const Device *device = find(alias);
+    return device ? std::optional<bool>(device->sound->audible()) : std::nullopt;
+}
+
 QString MciInterpreter::resolvePath(const QString &path) const
 {
     const QFileInfo info(path);

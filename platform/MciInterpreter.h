@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string_view>
 
@@ -44,6 +45,10 @@ public:
 
     // Where bare file names are looked for after the current folder.
     QString dataFolder() const { return m_dataFolder; }
+
+    // Whether the device open under `alias` plays to a sound server (not to the silent stand-in);
+    // nothing when no such device is open.
+    std::optional<bool> audible(std::string_view alias);
 
 private:
     struct Device {

@@ -253,10 +253,13 @@ private slots:
             bool audible() const override { return true; }
         };
         MciInterpreter mci([](int) { return std::make_unique<DyingSink>(); });
+        QCOMPARE(mci.audible("song"), std::nullopt);
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         QVERIFY(reply(mci, "sysinfo song installname").contains("PulseAudio"));
+        QCOMPARE(mci.audible("song"), std::optional<bool>(true));
         QCOMPARE(mci.send("play song", nullptr, 0), 0);
         QTRY_VERIFY(reply(mci, "sysinfo song installname").contains("no sound device"));
+        QCOMPARE(mci.audible("song"), std::optional<bool>(false)); // what the alarm is told
         // Real time goes on: not at the end at once, and the end still comes.
         QVERIFY(number(mci, "status song position") < 1500);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));

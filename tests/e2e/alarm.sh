@@ -10,9 +10,8 @@ lead=40
 
 start_xvfb
 start_pulse
-start_recording "$E2E_TMP/rec.raw"
 recording_started=$(date +%s.%N)
-sleep 0.3
+start_recording "$E2E_TMP/rec.raw"
 
 unset LC_ALL LC_TIME
 export FAKETIME_DONT_FAKE_MONOTONIC=1
@@ -70,8 +69,10 @@ xdotool mousemove --sync 120 70 key Escape
 sleep 4
 kill -0 "$PROGRAM_PID" || fail "the program ended"
 
-kill "${E2E_PIDS[2]}"; sleep 0.3   # the recorder
-runs=$("$(dirname "$0")/analyse.py" --bridge 2.2 "$E2E_TMP/rec.raw")
+stop_recording
+# The gaps between two repetitions (up to the 2 s replay check plus the sound's own pauses and
+# some jitter) are part of the ringing; the snooze's minute and the silence after Esc are not.
+runs=$("$(dirname "$0")/analyse.py" --bridge 5 "$E2E_TMP/rec.raw")
 echo "$runs"
 read -r -a kinds <<<"$(awk '{printf "%s ", $1}' <<<"$runs")"
 read -r -a lengths <<<"$(awk '{printf "%s ", $2}' <<<"$runs")"

@@ -56,7 +56,9 @@ windows_before=$(program_windows | wc -l)
 menu_open() { [ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" | wc -l)" -gt 1 ]; }
 wait_for 3 menu_open || fail "the clock's menu did not open"
 xdotool key Down Down Down Down Return
-sleep 0.5
+# The command runs as the menu closes, after the window effect's 200 ms.
+wait_for 3 bash -c "! xdotool search --onlyvisible --pid $PROGRAM_PID --name '^rousewick\$' | grep -q ." || true
+sleep 0.3
 xprop -id "$clock" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the clock left the taskbar with no tray to come back from"
 # Mapped still (no window manager here to iconify it) or iconic: never withdrawn.
 map_state=$(xwininfo -id "$clock" | awk '/Map State/ {print $NF}')

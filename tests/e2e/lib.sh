@@ -62,11 +62,19 @@ start_pulse() {
     pactl set-default-sink e2e
 }
 
-# Records the null sink's monitor into $1 (raw s16le, 44100 Hz, mono) until the script ends.
+# Records the null sink's monitor into $1 (raw s16le, 44100 Hz, mono) until stop_recording or
+# the end of the script; returns once samples are arriving.
 start_recording() {
     parecord --latency-msec=20 --device=e2e.monitor --raw --format=s16le --rate=44100 \
         --channels=1 "$1" &
-    E2E_PIDS+=($!)
+    RECORDER_PID=$!
+    E2E_PIDS+=($RECORDER_PID)
+    wait_for 10 test -s "$1" || fail "the recorder got no samples"
+}
+# Ends the recorder and waits until it has written everything.
+stop_recording() {
+    kill "$RECORDER_PID" 2>/dev/null || true
+    wait "$RECORDER_PID" 2>/dev/null || true
 }
 
 start_tray() {

@@ -9,7 +9,6 @@ make_sound=$2
 start_pulse
 "$make_sound" tone "$E2E_TMP/tone.wav" 1000 10 || fail "could not write the tone"
 start_recording "$E2E_TMP/rec.raw"
-sleep 0.5
 
 replies=$(printf '%s\n' "open \"$E2E_TMP/tone.wav\" alias song" "sysinfo song installname" \
     "play song" "sleep 1500" "pause song" "status song mode" "sleep 1500" "resume song" \
@@ -19,7 +18,7 @@ grep -q "PulseAudio" <<<"$replies" || fail "the player did not reach the sound s
 grep -qx "0 paused" <<<"$replies" || fail "the device did not report paused"
 ! grep -qv '^0' <<<"$replies" || fail "a command failed"
 
-kill "${E2E_PIDS[-1]}"; sleep 0.2
+stop_recording
 runs=$("$(dirname "$0")/analyse.py" "$E2E_TMP/rec.raw" | grep -v '^lead')
 echo "$runs"
 # Expected: tone ~1.5 s, silence ~1.5 s, tone ~1.5 s, then silence.
