@@ -79,15 +79,14 @@ void frmAbout::reject()
 
 void frmAbout::cmdOK_Click()
 {
-    WindowEffect::PlayEffect(this, 1);
-    hide();
-    if (m_app.hasMainWindow())
-        m_app.mainWindow().hide();
-    frmClock &clock = m_app.clock();
-    if (!clock.isVisible()) {
-        WindowEffect::PlayEffect(&clock, 1);
-        clock.show();
-    }
+    WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
+        hide();
+        if (m_app.hasMainWindow())
+            m_app.mainWindow().hide();
+        frmClock &clock = m_app.clock();
+        if (!clock.isVisible())
+            WindowEffect::PlayEffect(&clock, 1, std::nullopt, [&clock] { clock.show(); });
+    });
     m_app.settings().WriteRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                                    QStringLiteral("ShowAbout"), QStringLiteral("NoShow"));
 }

@@ -301,10 +301,11 @@ void frmMain::cmdDone_Click()
     AcceptedAlarmTime = lblAlarm->text();
     lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
     SaveAlarmSettings();
-    WindowEffect::PlayEffect(this, 1);
-    hide();
-    m_app.clock().show();
     m_engine.settingsAccepted();
+    WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
+        hide();
+        m_app.clock().show();
+    });
 }
 
 void frmMain::cmdUpdate_Click()

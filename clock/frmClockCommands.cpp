@@ -49,10 +49,11 @@ void frmClock::mnuFont_Click()
 void frmClock::mnuSettings_Click()
 {
     frmMain &setup = m_app.mainWindow();
-    WindowEffect::PlayEffect(&setup, 1, true);
-    setup.show();
-    setup.raise();
-    setup.activateWindow();
+    WindowEffect::PlayEffect(&setup, 1, true, [&setup] {
+        setup.show();
+        setup.raise();
+        setup.activateWindow();
+    });
 }
 
 void frmClock::mnuOnTop_Click()
@@ -64,23 +65,23 @@ void frmClock::mnuOnTop_Click()
 
 void frmClock::mnuSysTray_Click()
 {
-    WindowEffect::PlayEffect(this, 3);
-    if (!m_app.trayShell().hostAvailable()) {
-        // With no notification area a hidden clock could never be brought back: minimise it
-        // to the taskbar (and the window list) instead, where the desktop can restore it.
-        showMinimized();
-        m_app.setTaskVisible(true);
-        return;
-    }
-    hide();
-    m_app.setTaskVisible(false);
+    WindowEffect::PlayEffect(this, 3, std::nullopt, [this] {
+        if (!m_app.trayShell().hostAvailable()) {
+            // With no notification area a hidden clock could never be brought back: minimise
+            // it to the taskbar (and the window list) instead, where the desktop restores it.
+            showMinimized();
+            m_app.setTaskVisible(true);
+            return;
+        }
+        hide();
+        m_app.setTaskVisible(false);
+    });
 }
 
 void frmClock::mnuHelp_Click()
 {
     frmAbout &about = m_app.about();
-    WindowEffect::PlayEffect(&about, 1, false);
-    about.show();
+    WindowEffect::PlayEffect(&about, 1, false, [&about] { about.show(); });
 }
 
 void frmClock::mnuExit_Click()
@@ -130,9 +131,10 @@ void frmClock::IconEvent_MenuClick(int index)
 {
     switch (index) {
     case 0:
-        WindowEffect::PlayEffect(this, 3, true);
-        setVisible(true);
-        setWindowState(Qt::WindowNoState);
+        WindowEffect::PlayEffect(this, 3, true, [this] {
+            setVisible(true);
+            setWindowState(Qt::WindowNoState);
+        });
         break;
     case 1:
         MessageBox::show(
@@ -140,8 +142,7 @@ void frmClock::IconEvent_MenuClick(int index)
             QStringLiteral("Rousewick %1, a desktop alarm clock.").arg(Version::text()));
         break;
     case 2:
-        WindowEffect::PlayEffect(this, 1);
-        ExitSequence();
+        WindowEffect::PlayEffect(this, 1, std::nullopt, [this] { ExitSequence(); });
         break;
     default:
         break;

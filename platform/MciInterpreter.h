@@ -6,8 +6,8 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform

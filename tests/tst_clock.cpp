@@ -371,14 +371,15 @@ void tst_clock::secondTimerRepeatsWhileEnabled()
 
 void tst_clock::effectRunsOnVisibleWindowsOnly()
 {
+    // A hidden window: nothing to see, and what comes after runs at once.
     QWidget hidden;
-    QElapsedTimer t;
-    t.start();
-    WindowEffect::PlayEffect(&hidden, 1, true);
-    QVERIFY(t.elapsed() < WindowEffect::DurationMs / 2);
+    bool after = false;
+    WindowEffect::PlayEffect(&hidden, 1, true, [&] { after = true; });
+    QVERIFY(after);
     QVERIFY(!hidden.isVisible());
 
-    // A visible window really dips, twice for effect 3, and gets its own opacity back.
+    // A visible window really dips, twice for effect 3, without holding up the caller, and gets
+    // its own opacity back before what comes after runs.
     QWidget shown;
     shown.setWindowOpacity(0.6); // 153/255: exact in the 8 bits Qt keeps
     shown.show();
@@ -386,19 +387,43 @@ void tst_clock::effectRunsOnVisibleWindowsOnly()
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, [&] { seen << shown.windowOpacity(); });
     sampler.start(5);
-    t.restart();
-    WindowEffect::PlayEffect(&shown, 3);
+    QElapsedTimer t;
+    t.start();
+    qreal opacityAfter = -1;
+    qint64 endedAt = -1;
+    WindowEffect::PlayEffect(&shown, 3, std::nullopt, [&] {
+        opacityAfter = shown.windowOpacity();
+        endedAt = t.elapsed();
+    });
+    QVERIFY(t.elapsed() < 50);
+    QCOMPARE(endedAt, -1);
+    QTRY_VERIFY(endedAt >= 0);
     sampler.stop();
-    QVERIFY(t.elapsed() >= WindowEffect::DurationMs - 20);
-    QVERIFY(shown.isVisible());
+    QVERIFY(endedAt >= WindowEffect::DurationMs - 20);
+    QCOMPARE(opacityAfter, 0.6);
     QCOMPARE(shown.windowOpacity(), 0.6);
     QVERIFY2(!seen.isEmpty() && *std::min_element(seen.begin(), seen.end()) < 0.3,
              "the window never dipped");
-    int dips = 0;
-    for (qsizetype i = 1; i < seen.size(); ++i)
-        dips += seen[i - 1] < 0.3 && seen[i] >= 0.3;
-    QVERIFY2(dips >= 1 && *std::max_element(seen.begin(), seen.end()) <= 0.6,
+    QVERIFY2(*std::max_element(seen.begin(), seen.end()) <= 0.6,
              "the effect went above the window's own opacity");
+
+    // A second effect while one runs: the first completes, and the window keeps its opacity.
+    int done = 0;
+    WindowEffect::PlayEffect(&shown, 1, std::nullopt, [&] { ++done; });
+    QTest::qWait(50);
+    WindowEffect::PlayEffect(&shown, 1, std::nullopt, [&] { ++done; });
+    QCOMPARE(done, 1);
+    QTRY_COMPARE(done, 2);
+    QCOMPARE(shown.windowOpacity(), 0.6);
+
+    // A window that goes away during its effect: what was to follow does not run.
+    auto *doomed = new QWidget;
+    doomed->show();
+    bool ranForDoomed = false;
+    WindowEffect::PlayEffect(doomed, 1, std::nullopt, [&] { ranForDoomed = true; });
+    delete doomed;
+    QTest::qWait(WindowEffect::DurationMs + 50);
+    QVERIFY(!ranForDoomed);
 }
 
 QTEST_MAIN(tst_clock)

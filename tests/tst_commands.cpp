@@ -99,7 +99,7 @@ private slots:
         Program p;
         p.app->setTaskVisible(true);
         p.clock().mnuSysTray->trigger();
-        QVERIFY(!p.clock().isVisible());
+        QTRY_VERIFY(!p.clock().isVisible()); // after the window effect
         QVERIFY(!p.app->taskVisible());
         const int calls = int(p.tray.calls.size());
         if (how == QLatin1String("show"))
@@ -177,7 +177,7 @@ private slots:
             "save DateFontColor", QStringLiteral("shell %1").arg(NIM_DELETE),
             "player close all",   "player close all",
             "menu gone",          "quit"};
-        QCOMPARE(log, expected);
+        QTRY_COMPARE(log, expected); // the tray's Exit plays its effect first
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Left"), QStringLiteral("450"));
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Top"), QStringLiteral("675"));
         QVERIFY(!p.clock().IconEvent);
@@ -243,7 +243,7 @@ private slots:
         else
             QTest::keyClick(&about,
                             how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
-        QVERIFY(!about.isVisible());
+        QTRY_VERIFY(!about.isVisible()); // after the window effect
         QVERIFY(!p.main().isVisible());
         QVERIFY(p.clock().isVisible());
         QCOMPARE(p.read("ShowAbout"), QStringLiteral("NoShow"));
