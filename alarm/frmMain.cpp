@@ -8,6 +8,7 @@
 #include "app/TimeText.h"
 #include "app/Twips.h"
 #include "app/WindowEffect.h"
+#include "audio/MusicModule.h"
 #include "clock/frmClock.h"
 #include "platform/WindowSystem.h"
 
@@ -37,17 +38,6 @@ QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #
 QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1e4a1e, stop:1 #2d662d); }
 QPushButton:disabled { color: #7a8a7a; background: #2a2a2a; border-color: #444; }
 )";
-
-void paintGreenOnBlack(QWidget *w)
-{
-    QPalette p = w->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        p.setColor(role, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, Look::Green);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QString chooseWithDialog(QWidget *parent, const QString &title, const QString &filter,
                          const QString &current)
@@ -84,7 +74,7 @@ frmMain::frmMain(RousewickApp &app)
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     connect(&m_engine, &AlarmEngine::soundFileChanged, this,
-            [this](const QString &path) { lblSoundFile->setText(fileNamePart(path)); });
+            [this](const QString &path) { lblSoundFile->setText(MusicModule::GetFileNamePart(path)); });
     connect(&m_engine, &AlarmEngine::notice, this, &frmMain::showNotice);
 }
 
@@ -97,7 +87,7 @@ void frmMain::buildControls()
         QLabel *l = Look::label(this, name, twips, Look::Green, align);
         l->setText(text);
         l->setFont(Look::tahoma(points, bold));
-        paintGreenOnBlack(l);
+        Look::greenOnBlack(l);
         return l;
     };
     Label1 = label("Label1", QStringLiteral("Clock Time :"), {120, 240, 1695, 255}, 12, false,
@@ -128,7 +118,7 @@ void frmMain::buildControls()
     Combo1->setFont(Look::tahoma(12, true));
     Combo1->setGeometry(Twips::toPixels(QRect(720, 2640, 2895, 405)));
     Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
-    paintGreenOnBlack(Combo1);
+    Look::greenOnBlack(Combo1);
 
     const auto button = [this](const char *name, const QString &text, int top, const QString &tip) {
         auto *b = new QPushButton(text, this);
@@ -156,15 +146,13 @@ void frmMain::buildControls()
         auto *c = new QCheckBox(text, this);
         c->setObjectName(QLatin1String(name));
         c->setGeometry(Twips::toPixels(twips));
-        paintGreenOnBlack(c);
+        Look::greenOnBlack(c);
         return c;
     };
     Check2 = check("Check2", QStringLiteral("Disable Alarm"), {120, 4440, 1455, 255});
     Check1 =
         check("Check1", QStringLiteral("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
-    Check1->setFont(sans);
+    Check1->setFont(Look::msSansSerif());
 
     connect(cmdSet, &QPushButton::clicked, this, &frmMain::cmdSet_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmMain::cmdSelect_Click);
@@ -173,11 +161,6 @@ void frmMain::buildControls()
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::cmdUpdate_Click);
     connect(Check1, &QCheckBox::clicked, this, &frmMain::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &frmMain::Check2_Click);
-}
-
-QString frmMain::fileNamePart(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 void frmMain::Form_Load()
@@ -192,7 +175,7 @@ void frmMain::Form_Load()
     txtSleep->setText(QString::number(SleepMinutes));
     m_engine.AlarmTimeText = AcceptedAlarmTime;
     m_app.clock().MTimer1.setInterval(SleepMinutes);
-    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
     FillAlarmHours();
     m_app.clock().show();
     hide();
@@ -268,7 +251,7 @@ void frmMain::cmdSelect_Click()
     m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
                                     QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
     m_app.AlarmSoundPath = m_dialogFileName;
-    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
 }
 
 void frmMain::cmdSleep_Click()
@@ -299,7 +282,7 @@ void frmMain::Check2_Click()
 void frmMain::cmdDone_Click()
 {
     AcceptedAlarmTime = lblAlarm->text();
-    lblSoundFile->setText(fileNamePart(m_app.AlarmSoundPath));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
     SaveAlarmSettings();
     m_engine.settingsAccepted();
     WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {

@@ -46,7 +46,6 @@ public:
     AlarmEngine &engine() { return m_engine; }
 
     // The text after the last '/', or the whole path when it has none.
-    static QString fileNamePart(const QString &path);
 
     // Asks for a sound file: (title, filter, the name the dialog holds) -> the dialog's file
     // name afterwards. Tests replace it.

@@ -27,12 +27,33 @@ inline void blackBackground(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-inline QFont tahoma(double points, bool bold = false)
+// Green text on black for every role a control paints with: labels, edit fields, buttons.
+inline void greenOnBlack(QWidget *w)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QPalette p = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, Green);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline QFont face(const QString &family, double points, bool bold = false)
+{
+    QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+inline QFont tahoma(double points, bool bold = false)
+{
+    return face(QStringLiteral("Tahoma"), points, bold);
+}
+// The captions' face on check boxes and the update window's buttons.
+inline QFont msSansSerif()
+{
+    return face(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
 // A label named as the layout names it, placed in twips, its text in `colour`, vertically

@@ -1,6 +1,7 @@
 #include "mdlBorder.h"
 
 #include "app/SettingText.h"
+#include "app/Twips.h"
 
 #include <QWidget>
 
@@ -23,12 +24,11 @@ Region clientRegion(double outerWidth, double outerHeight, double clientWidth, d
 
 void TrimBorder(QWidget *window)
 {
-    // Twips at 96 dpi: 15 to a logical pixel, the unit the program's layouts use.
-    constexpr double Twips = 15.0;
+    constexpr double t = Twips::PerPixel;
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    const Region r = clientRegion(frame.width() * Twips, frame.height() * Twips,
-                                  client.width() * Twips, client.height() * Twips, Twips, Twips);
+    const Region r = clientRegion(frame.width() * t, frame.height() * t, client.width() * t,
+                                  client.height() * t, t, t);
     // The mask is in client coordinates, so the region moves by the client's offset.
     const QPoint offset = client.topLeft() - frame.topLeft();
     window->setMask(

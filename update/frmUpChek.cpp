@@ -61,8 +61,7 @@ frmUpChek::frmUpChek(RousewickApp &app)
     Label1->setText(QStringLiteral("Latest Version is"));
     lblVer = colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, Look::Green, Qt::AlignLeft);
 
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
+    const QFont sans = Look::msSansSerif();
     const auto button = [this, &sans](const char *name, const QString &caption, int top) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
