@@ -73,8 +73,9 @@ frmMain::frmMain(RousewickApp &app)
     buildControls();
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
-    connect(&m_engine, &AlarmEngine::soundFileChanged, this,
-            [this](const QString &path) { lblSoundFile->setText(MusicModule::GetFileNamePart(path)); });
+    connect(&m_engine, &AlarmEngine::soundFileChanged, this, [this](const QString &path) {
+        lblSoundFile->setText(MusicModule::GetFileNamePart(path));
+    });
     connect(&m_engine, &AlarmEngine::notice, this, &frmMain::showNotice);
 }
 
@@ -82,28 +83,68 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildControls()
 {
-    const auto label = [this](const char *name, const QString &text, QRect twips, double points,
-                              bool bold, Qt::Alignment align) {
-        QLabel *l = Look::label(this, name, twips, Look::Green, align);
-        l->setText(text);
-        l->setFont(Look::tahoma(points, bold));
-        Look::greenOnBlack(l);
-        return l;
+    struct LabelSpec {
+        QLabel *frmMain::*member;
+        const char *name;
+        const char *text;
+        QRect twips;
+        double points;
+        bool bold;
+        Qt::Alignment align;
     };
-    Label1 = label("Label1", QStringLiteral("Clock Time :"), {120, 240, 1695, 255}, 12, false,
-                   Qt::AlignRight);
-    lblTime1 = label("lblTime1", QString(), {1920, 240, 3855, 375}, 14.25, true, Qt::AlignHCenter);
-    Label2 = label("Label2", QStringLiteral("Alarm Time :"), {240, 840, 1575, 255}, 12, false,
-                   Qt::AlignRight);
-    lblAlarm = label("lblAlarm", QString(), {1920, 840, 3855, 375}, 14.25, true, Qt::AlignHCenter);
-    Label3 = label("Label3", QStringLiteral("Alarm Sound :"), {120, 1440, 1695, 375}, 12, false,
-                   Qt::AlignRight);
-    lblSoundFile =
-        label("lblSoundFile", QString(), {1920, 1440, 3855, 375}, 9.75, false, Qt::AlignHCenter);
-    Label4 = label("Label4", QStringLiteral("Sleep Interval :"), {120, 2040, 1695, 375}, 12, false,
-                   Qt::AlignRight);
-    Label5 = label("Label5", QStringLiteral("Minute(s)"), {2880, 2040, 1095, 375}, 12, false,
-                   Qt::AlignLeft);
+    static const LabelSpec labels[] = {
+        {&frmMain::Label1,
+         "Label1",
+         "Clock Time :",
+         {120, 240, 1695, 255},
+         12,
+         false,
+         Qt::AlignRight},
+        {&frmMain::lblTime1, "lblTime1", "", {1920, 240, 3855, 375}, 14.25, true, Qt::AlignHCenter},
+        {&frmMain::Label2,
+         "Label2",
+         "Alarm Time :",
+         {240, 840, 1575, 255},
+         12,
+         false,
+         Qt::AlignRight},
+        {&frmMain::lblAlarm, "lblAlarm", "", {1920, 840, 3855, 375}, 14.25, true, Qt::AlignHCenter},
+        {&frmMain::Label3,
+         "Label3",
+         "Alarm Sound :",
+         {120, 1440, 1695, 375},
+         12,
+         false,
+         Qt::AlignRight},
+        {&frmMain::lblSoundFile,
+         "lblSoundFile",
+         "",
+         {1920, 1440, 3855, 375},
+         9.75,
+         false,
+         Qt::AlignHCenter},
+        {&frmMain::Label4,
+         "Label4",
+         "Sleep Interval :",
+         {120, 2040, 1695, 375},
+         12,
+         false,
+         Qt::AlignRight},
+        {&frmMain::Label5,
+         "Label5",
+         "Minute(s)",
+         {2880, 2040, 1095, 375},
+         12,
+         false,
+         Qt::AlignLeft},
+    };
+    for (const LabelSpec &spec : labels) {
+        QLabel *l = Look::label(this, spec.name, spec.twips, Look::Green, spec.align);
+        l->setText(QLatin1String(spec.text));
+        l->setFont(Look::tahoma(spec.points, spec.bold));
+        Look::greenOnBlack(l);
+        this->*spec.member = l;
+    }
 
     txtSleep = new QLineEdit(this);
     txtSleep->setObjectName(QStringLiteral("txtSleep"));
@@ -120,27 +161,7 @@ void frmMain::buildControls()
     Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
     Look::greenOnBlack(Combo1);
 
-    const auto button = [this](const char *name, const QString &text, int top, const QString &tip) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->setStyleSheet(QLatin1String(ButtonStyle));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setGeometry(Twips::toPixels(QRect(4080, top, 1695, 315)));
-        return b;
-    };
-    cmdSet = button("cmdSet", QStringLiteral("Set Alarm"), 3000,
-                    QStringLiteral("Click to Set Wake Up Time after Choosing Alarm Time."));
-    cmdSelect = button("cmdSelect", QStringLiteral("Select Sound"), 3480,
-                       QStringLiteral("Browse to Select Sound for Alarm. If No Selection is Made, "
-                                      "Default Sound is Used."));
-    cmdSleep = button("cmdSleep", QStringLiteral("Set Sleep Timer"), 3960,
-                      QStringLiteral("Click to Set Sleep Timer after Choosing Timer Interval."));
-    cmdDone = button("cmdDone", QStringLiteral("Accept Settings"), 4440,
-                     QStringLiteral("Click to Save Settings and Exit this Window."));
-    cmdUpdate = button("cmdUpdate", QStringLiteral("Check for Update"), 4920,
-                       QStringLiteral("Click to Check for Program Update. Must Be Connected to "
-                                      "the Internet."));
+    buildButtons();
 
     const auto check = [this](const char *name, const QString &text, QRect twips) {
         auto *c = new QCheckBox(text, this);
@@ -153,14 +174,45 @@ void frmMain::buildControls()
     Check1 =
         check("Check1", QStringLiteral("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
     Check1->setFont(Look::msSansSerif());
-
-    connect(cmdSet, &QPushButton::clicked, this, &frmMain::cmdSet_Click);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmMain::cmdSelect_Click);
-    connect(cmdSleep, &QPushButton::clicked, this, &frmMain::cmdSleep_Click);
-    connect(cmdDone, &QPushButton::clicked, this, &frmMain::cmdDone_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::cmdUpdate_Click);
     connect(Check1, &QCheckBox::clicked, this, &frmMain::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &frmMain::Check2_Click);
+}
+
+// The column of skinned buttons on the right, each with its tip and its handler.
+void frmMain::buildButtons()
+{
+    struct ButtonSpec {
+        QPushButton *frmMain::*member;
+        const char *name;
+        const char *text;
+        int top; // twips
+        const char *tip;
+        void (frmMain::*click)();
+    };
+    static const ButtonSpec buttons[] = {
+        {&frmMain::cmdSet, "cmdSet", "Set Alarm", 3000,
+         "Click to Set Wake Up Time after Choosing Alarm Time.", &frmMain::cmdSet_Click},
+        {&frmMain::cmdSelect, "cmdSelect", "Select Sound", 3480,
+         "Browse to Select Sound for Alarm. If No Selection is Made, Default Sound is Used.",
+         &frmMain::cmdSelect_Click},
+        {&frmMain::cmdSleep, "cmdSleep", "Set Sleep Timer", 3960,
+         "Click to Set Sleep Timer after Choosing Timer Interval.", &frmMain::cmdSleep_Click},
+        {&frmMain::cmdDone, "cmdDone", "Accept Settings", 4440,
+         "Click to Save Settings and Exit this Window.", &frmMain::cmdDone_Click},
+        {&frmMain::cmdUpdate, "cmdUpdate", "Check for Update", 4920,
+         "Click to Check for Program Update. Must Be Connected to the Internet.",
+         &frmMain::cmdUpdate_Click},
+    };
+    for (const ButtonSpec &spec : buttons) {
+        auto *b = new QPushButton(QLatin1String(spec.text), this);
+        b->setObjectName(QLatin1String(spec.name));
+        b->setToolTip(QLatin1String(spec.tip));
+        b->setStyleSheet(QLatin1String(ButtonStyle));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setGeometry(Twips::toPixels(QRect(4080, spec.top, 1695, 315)));
+        connect(b, &QPushButton::clicked, this, spec.click);
+        this->*spec.member = b;
+    }
 }
 
 void frmMain::Form_Load()

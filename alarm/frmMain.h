@@ -75,6 +75,7 @@ protected:
 
 private:
     void buildControls();
+    void buildButtons();
     void showNotice(const QString &text, bool urgent);
 
     RousewickApp &m_app;

@@ -161,6 +161,14 @@ int MciInterpreter::open(std::string_view rest)
     return NoError;
 }
 
+// One handler for each verb that acts on an open device, with the reply it leaves.
+struct MciInterpreter::Request {
+    const std::vector<std::string_view> &w;
+    Device &device;
+    std::optional<std::string> answer;
+    SoundDevice &sound() { return *device.sound; }
+};
+
 int MciInterpreter::send(std::string_view command, char *reply, int replySize)
 {
     if (const size_t nul = command.find('\0'); nul != std::string_view::npos)
@@ -169,8 +177,7 @@ int MciInterpreter::send(std::string_view command, char *reply, int replySize)
     if (w.empty())
         return UnrecognizedCommand;
 
-    std::optional<std::string> answer;
-    const auto finish = [&](int code) {
+    const auto finish = [&](int code, const std::optional<std::string> &answer) {
         if (code != NoError)
             return code;
         if (reply && replySize > 0) {
@@ -185,110 +192,153 @@ int MciInterpreter::send(std::string_view command, char *reply, int replySize)
     const std::string_view verb = w[0];
     if (sameWord(verb, "open")) {
         const size_t at = command.find_first_not_of(' ', command.find_first_of(' '));
-        return finish(at == std::string_view::npos ? MissingParameter : open(command.substr(at)));
+        return finish(at == std::string_view::npos ? MissingParameter : open(command.substr(at)),
+                      std::nullopt);
     }
     if (w.size() < 2)
         return MissingParameter;
     if (sameWord(verb, "close") && w.size() == 2 && sameWord(w[1], "all")) {
         m_devices.clear();
-        return finish(NoError);
+        return finish(NoError, std::nullopt);
     }
-    if (!sameWord(verb, "close") && !sameWord(verb, "play") && !sameWord(verb, "seek") &&
-        !sameWord(verb, "stop") && !sameWord(verb, "pause") && !sameWord(verb, "resume") &&
-        !sameWord(verb, "status") && !sameWord(verb, "set") && !sameWord(verb, "setaudio") &&
-        !sameWord(verb, "sysinfo"))
+    using Handler = int (MciInterpreter::*)(Request &);
+    static constexpr std::pair<const char *, Handler> verbs[] = {
+        {"close", &MciInterpreter::close},     {"play", &MciInterpreter::play},
+        {"seek", &MciInterpreter::jump},       {"stop", &MciInterpreter::transport},
+        {"pause", &MciInterpreter::transport}, {"resume", &MciInterpreter::transport},
+        {"status", &MciInterpreter::status},   {"sysinfo", &MciInterpreter::sysinfo},
+        {"set", &MciInterpreter::set},         {"setaudio", &MciInterpreter::setaudio},
+    };
+    const auto handler = std::find_if(std::begin(verbs), std::end(verbs),
+                                      [verb](const auto &v) { return sameWord(verb, v.first); });
+    if (handler == std::end(verbs))
         return UnrecognizedCommand;
     Device *device = find(w[1]);
     if (!device)
         return InvalidDeviceName;
-    SoundDevice &sound = *device->sound;
+    Request request{w, *device, std::nullopt};
+    const int code = (this->*handler->second)(request);
+    return finish(code, request.answer);
+}
 
-    if (sameWord(verb, "close")) {
-        if (w.size() != 2)
-            return UnrecognizedCommand;
-        m_devices.erase(aliasKey(w[1]));
-        return finish(NoError);
+int MciInterpreter::close(Request &r)
+{
+    if (r.w.size() != 2)
+        return UnrecognizedCommand;
+    m_devices.erase(aliasKey(r.w[1]));
+    return NoError;
+}
+
+int MciInterpreter::play(Request &r)
+{
+    if (r.w.size() != 2)
+        return jump(r);
+    r.sound().play();
+    return NoError;
+}
+
+// "play song from N" and "seek song to N".
+int MciInterpreter::jump(Request &r)
+{
+    const auto &w = r.w;
+    const bool playFrom = sameWord(w[0], "play") && w.size() == 4 && sameWord(w[2], "from");
+    const bool seekTo = sameWord(w[0], "seek") && w.size() == 4 && sameWord(w[2], "to");
+    if (!playFrom && !seekTo)
+        return UnrecognizedCommand;
+    const auto ms = integer(w[3]);
+    if (!ms)
+        return BadInteger;
+    if (*ms < 0 || *ms > r.sound().lengthMs())
+        return OutOfRange;
+    playFrom ? r.sound().playFrom(*ms) : r.sound().seek(*ms);
+    return NoError;
+}
+
+// "stop", "pause" and "resume", which take nothing after the alias.
+int MciInterpreter::transport(Request &r)
+{
+    if (r.w.size() != 2)
+        return UnrecognizedCommand;
+    if (sameWord(r.w[0], "stop"))
+        r.sound().stop();
+    else if (sameWord(r.w[0], "pause"))
+        r.sound().pause();
+    else
+        r.sound().resume();
+    return NoError;
+}
+
+int MciInterpreter::status(Request &r)
+{
+    const auto &w = r.w;
+    SoundDevice &sound = r.sound();
+    if (w.size() == 2)
+        return MissingParameter;
+    if (follows(w, 2, {"mode"}))
+        r.answer = modeWord(sound.mode());
+    else if (follows(w, 2, {"position"}))
+        r.answer = std::to_string(sound.positionMs());
+    else if (follows(w, 2, {"length"}))
+        r.answer = std::to_string(sound.lengthMs());
+    else if (follows(w, 2, {"volume"}))
+        r.answer = std::to_string((sound.leftVolume() + sound.rightVolume()) / 2);
+    else if (follows(w, 2, {"left", "volume"}))
+        r.answer = std::to_string(sound.leftVolume());
+    else if (follows(w, 2, {"right", "volume"}))
+        r.answer = std::to_string(sound.rightVolume());
+    else if (follows(w, 2, {"play", "speed"}))
+        r.answer = std::to_string(sound.speed());
+    else
+        return UnrecognizedCommand;
+    return NoError;
+}
+
+int MciInterpreter::sysinfo(Request &r)
+{
+    if (r.w.size() == 2)
+        return MissingParameter;
+    if (!follows(r.w, 2, {"installname"}))
+        return UnrecognizedCommand;
+    r.answer = "Rousewick " + r.device.type.toStdString() +
+               (r.sound().audible() ? " (PulseAudio)" : " (no sound device)");
+    return NoError;
+}
+
+int MciInterpreter::set(Request &r)
+{
+    const auto &w = r.w;
+    if (w.size() == 2)
+        return MissingParameter;
+    if (follows(w, 2, {"time", "format", "milliseconds"}) ||
+        follows(w, 2, {"time", "format", "ms"}))
+        return NoError; // milliseconds is the only time format there is
+    if (follows(w, 2, {"audio", "all", "off"}) || follows(w, 2, {"audio", "all", "on"})) {
+        r.sound().setMuted(sameWord(w[4], "off"));
+        return NoError;
     }
-    if (sameWord(verb, "play") && w.size() == 2) {
-        sound.play();
-        return finish(NoError);
-    }
-    const bool playFrom = sameWord(verb, "play") && w.size() == 4 && sameWord(w[2], "from");
-    const bool seekTo = sameWord(verb, "seek") && w.size() == 4 && sameWord(w[2], "to");
-    if (playFrom || seekTo) {
-        const auto ms = integer(w[3]);
-        if (!ms)
+    if (w.size() == 4 && sameWord(w[2], "speed")) {
+        const auto speed = integer(w[3]);
+        if (!speed)
             return BadInteger;
-        if (*ms < 0 || *ms > sound.lengthMs())
+        // libsamplerate converts by at most a factor of 256 either way.
+        if (*speed < 4 || *speed > 256000)
             return OutOfRange;
-        playFrom ? sound.playFrom(*ms) : sound.seek(*ms);
-        return finish(NoError);
+        r.sound().setSpeed(int(*speed));
+        return NoError;
     }
-    if (sameWord(verb, "play") || sameWord(verb, "seek"))
-        return UnrecognizedCommand;
-    if (w.size() == 2) {
-        if (sameWord(verb, "stop"))
-            sound.stop();
-        else if (sameWord(verb, "pause"))
-            sound.pause();
-        else if (sameWord(verb, "resume"))
-            sound.resume();
-        else
-            return MissingParameter;
-        return finish(NoError);
-    }
-    if (sameWord(verb, "status")) {
-        if (follows(w, 2, {"mode"}))
-            answer = modeWord(sound.mode());
-        else if (follows(w, 2, {"position"}))
-            answer = std::to_string(sound.positionMs());
-        else if (follows(w, 2, {"length"}))
-            answer = std::to_string(sound.lengthMs());
-        else if (follows(w, 2, {"volume"}))
-            answer = std::to_string((sound.leftVolume() + sound.rightVolume()) / 2);
-        else if (follows(w, 2, {"left", "volume"}))
-            answer = std::to_string(sound.leftVolume());
-        else if (follows(w, 2, {"right", "volume"}))
-            answer = std::to_string(sound.rightVolume());
-        else if (follows(w, 2, {"play", "speed"}))
-            answer = std::to_string(sound.speed());
-        else
-            return UnrecognizedCommand;
-        return finish(NoError);
-    }
-    if (sameWord(verb, "sysinfo")) {
-        if (!follows(w, 2, {"installname"}))
-            return UnrecognizedCommand;
-        answer = "Rousewick " + device->type.toStdString() +
-                 (sound.audible() ? " (PulseAudio)" : " (no sound device)");
-        return finish(NoError);
-    }
-    if (sameWord(verb, "set")) {
-        if (follows(w, 2, {"time", "format", "milliseconds"}) ||
-            follows(w, 2, {"time", "format", "ms"}))
-            return finish(NoError); // milliseconds is the only time format there is
-        if (follows(w, 2, {"audio", "all", "off"}) || follows(w, 2, {"audio", "all", "on"})) {
-            sound.setMuted(sameWord(w[4], "off"));
-            return finish(NoError);
-        }
-        if (w.size() == 4 && sameWord(w[2], "speed")) {
-            const auto speed = integer(w[3]);
-            if (!speed)
-                return BadInteger;
-            // libsamplerate converts by at most a factor of 256 either way.
-            if (*speed < 4 || *speed > 256000)
-                return OutOfRange;
-            sound.setSpeed(int(*speed));
-            return finish(NoError);
-        }
-        return UnrecognizedCommand;
-    }
-    if (!sameWord(verb, "setaudio"))
-        return UnrecognizedCommand;
+    return UnrecognizedCommand;
+}
+
+int MciInterpreter::setaudio(Request &r)
+{
+    const auto &w = r.w;
+    SoundDevice &sound = r.sound();
+    if (w.size() == 2)
+        return MissingParameter;
     if (w.size() == 4 && (sameWord(w[2], "left") || sameWord(w[2], "right")) &&
         (sameWord(w[3], "off") || sameWord(w[3], "on"))) {
         sound.setChannelOn(sameWord(w[2], "left"), sameWord(w[3], "on"));
-        return finish(NoError);
+        return NoError;
     }
     const bool both = w.size() == 5 && follows(w, 2, {"volume", "to", w[4]});
     const bool one = w.size() == 6 && (sameWord(w[2], "left") || sameWord(w[2], "right")) &&
@@ -307,7 +357,7 @@ int MciInterpreter::send(std::string_view command, char *reply, int replySize)
         sound.setVolume(v, sound.rightVolume());
     else
         sound.setVolume(sound.leftVolume(), v);
-    return finish(NoError);
+    return NoError;
 }
 
 QString MciInterpreter::errorText(int code)

@@ -55,7 +55,16 @@ private:
         std::unique_ptr<SoundDevice> sound;
         QString type;
     };
+    struct Request;
     int open(std::string_view rest);
+    int close(Request &r);
+    int play(Request &r);
+    int jump(Request &r);
+    int transport(Request &r);
+    int status(Request &r);
+    int sysinfo(Request &r);
+    int set(Request &r);
+    int setaudio(Request &r);
     QString resolvePath(const QString &path) const;
     Device *find(std::string_view alias);
 

@@ -276,17 +276,12 @@ QString RegistryHive::defaultPath()
     return base + QStringLiteral("/rousewick/registry.reg");
 }
 
-std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &bytes,
-                                                              QString *error)
+namespace
 {
-    if (bytes.size() > MaxFileSize) {
-        *error = tooBig(bytes.size());
-        return std::nullopt;
-    }
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
-    // Join continuation lines ("...,\" followed by the rest on the next line).
+
+// The file's lines with continuations ("...,\" and the rest on the next line) joined.
+QStringList logicalLines(const QString &text)
+{
     QStringList lines;
     QString pending;
     for (QString line : text.split(QLatin1Char('\n'))) {
@@ -301,80 +296,90 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
         pending.clear();
         lines << line;
     }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > MaxLineLength) {
-            *error =
-                QStringLiteral("line %1: longer than %2 characters").arg(i + 1).arg(MaxLineLength);
-            return std::nullopt;
-        }
+    return lines;
+}
+
+// "[ROOT\path]": the key is made and becomes the current one. Returns what is wrong, if anything.
+QString readKeyLine(const QString &line, std::map<uint32_t, RegKey> &roots, RegKey **current)
+{
+    if (!line.endsWith(QLatin1Char(']')))
+        return QStringLiteral("unterminated key name");
+    QStringList parts = splitPath(line.mid(1, line.size() - 2));
+    const auto root = parts.isEmpty() ? std::nullopt : rootFromName(parts.takeFirst());
+    if (!root)
+        return QStringLiteral("unknown root key");
+    if (parts.size() > RegistryHive::MaxKeyDepth)
+        return QStringLiteral("keys nested %1 deep, more than %2")
+            .arg(parts.size())
+            .arg(RegistryHive::MaxKeyDepth);
+    *current = &ensurePath(roots[*root], parts);
+    return {};
+}
+
+// "name"=data or @=data, stored into `key`. Returns what is wrong, if anything.
+QString readValueLine(const QString &line, RegKey &key)
+{
+    QString name;
+    qsizetype after = 0;
+    if (line.startsWith(QLatin1Char('@'))) {
+        after = 1;
+    } else if (line.startsWith(QLatin1Char('"'))) {
+        const auto end = readQuoted(line, 0, &name);
+        if (!end)
+            return QStringLiteral("unterminated value name");
+        after = *end;
+    } else {
+        return QStringLiteral("not a key or a value: %1").arg(line.left(40));
     }
+    if (after >= line.size() || line[after] != QLatin1Char('='))
+        return QStringLiteral("missing '=' after the value name");
+    auto value = parseValueData(line.mid(after + 1).trimmed());
+    if (!value)
+        return QStringLiteral("value data not understood");
+    value->name = name;
+    key.values[fold(name)] = *value;
+    return {};
+}
+
+} // namespace
+
+std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &bytes,
+                                                              QString *error)
+{
+    if (bytes.size() > MaxFileSize) {
+        *error = tooBig(bytes.size());
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    const QStringList lines = logicalLines(text);
 
     std::map<uint32_t, RegKey> roots;
     bool headerSeen = false;
     RegKey *current = nullptr;
-    for (int i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        const QString where = QStringLiteral("line %1: ").arg(i + 1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+        QString problem;
+        if (lines[i].size() > MaxLineLength) {
+            problem = QStringLiteral("longer than %1 characters").arg(MaxLineLength);
+        } else if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) {
             continue;
-        if (!headerSeen) {
-            if (line != QLatin1String(kHeader)) {
-                *error = where + QStringLiteral("expected \"%1\"").arg(QLatin1String(kHeader));
-                return std::nullopt;
-            }
-            headerSeen = true;
-            continue;
-        }
-        if (line.startsWith(QLatin1Char('['))) {
-            if (!line.endsWith(QLatin1Char(']'))) {
-                *error = where + QStringLiteral("unterminated key name");
-                return std::nullopt;
-            }
-            QStringList parts = splitPath(line.mid(1, line.size() - 2));
-            const auto root = parts.isEmpty() ? std::nullopt : rootFromName(parts.takeFirst());
-            if (!root) {
-                *error = where + QStringLiteral("unknown root key");
-                return std::nullopt;
-            }
-            if (parts.size() > MaxKeyDepth) {
-                *error = where + QStringLiteral("keys nested %1 deep, more than %2")
-                                     .arg(parts.size())
-                                     .arg(MaxKeyDepth);
-                return std::nullopt;
-            }
-            current = &ensurePath(roots[*root], parts);
-            continue;
-        }
-        if (!current) {
-            *error = where + QStringLiteral("value outside of any key");
-            return std::nullopt;
-        }
-        QString name;
-        qsizetype after = 0;
-        if (line.startsWith(QLatin1Char('@'))) {
-            after = 1;
-        } else if (line.startsWith(QLatin1Char('"'))) {
-            const auto end = readQuoted(line, 0, &name);
-            if (!end) {
-                *error = where + QStringLiteral("unterminated value name");
-                return std::nullopt;
-            }
-            after = *end;
+        } else if (!headerSeen) {
+            headerSeen = line == QLatin1String(kHeader);
+            if (!headerSeen)
+                problem = QStringLiteral("expected \"%1\"").arg(QLatin1String(kHeader));
+        } else if (line.startsWith(QLatin1Char('['))) {
+            problem = readKeyLine(line, roots, &current);
+        } else if (!current) {
+            problem = QStringLiteral("value outside of any key");
         } else {
-            *error = where + QStringLiteral("not a key or a value: %1").arg(line.left(40));
+            problem = readValueLine(line, *current);
+        }
+        if (!problem.isEmpty()) {
+            *error = QStringLiteral("line %1: %2").arg(i + 1).arg(problem);
             return std::nullopt;
         }
-        if (after >= line.size() || line[after] != QLatin1Char('=')) {
-            *error = where + QStringLiteral("missing '=' after the value name");
-            return std::nullopt;
-        }
-        auto value = parseValueData(line.mid(after + 1).trimmed());
-        if (!value) {
-            *error = where + QStringLiteral("value data not understood");
-            return std::nullopt;
-        }
-        value->name = name;
-        current->values[fold(name)] = *value;
     }
     if (!headerSeen) {
         *error =
