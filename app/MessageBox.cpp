@@ -7,6 +7,9 @@ namespace MessageBox
 
 namespace
 {
+// Global on purpose, and only for tests: boxes come from every layer (the player, the settings
+// store, the windows), and a test answers them all in one place. Set and used on the window's
+// thread only.
 Handler &handler()
 {
     static Handler h;

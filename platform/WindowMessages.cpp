@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include <map>
+#include <utility>
 
 namespace platform
 {
@@ -16,23 +16,34 @@ intptr_t handlesNothing(QWidget *, uint32_t, uintptr_t, intptr_t)
     return 0;
 }
 
-std::map<QWidget *, WindowProc> &procedures()
+// A window's procedure lives with the window, as a child object: it goes when the window goes.
+class Procedure : public QObject
 {
-    static std::map<QWidget *, WindowProc> map;
-    return map;
+public:
+    using QObject::QObject;
+    WindowProc proc;
+};
+
+const char kProcedure[] = "rousewickWindowProc";
+
+Procedure *procedureOf(QWidget *hWnd)
+{
+    return hWnd
+               ? hWnd->findChild<Procedure *>(QLatin1String(kProcedure), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 } // namespace
 
 WindowProc SetWindowProc(QWidget *hWnd, WindowProc proc)
 {
-    auto &map = procedures();
-    const auto it = map.find(hWnd);
-    WindowProc previous = it == map.end() ? WindowProc(handlesNothing) : it->second;
-    if (it == map.end())
-        QObject::connect(hWnd, &QObject::destroyed, [hWnd] { procedures().erase(hWnd); });
-    map[hWnd] = std::move(proc);
-    return previous;
+    Procedure *holder = procedureOf(hWnd);
+    if (!holder) {
+        holder = new Procedure(hWnd);
+        holder->setObjectName(QLatin1String(kProcedure));
+        holder->proc = handlesNothing;
+    }
+    return std::exchange(holder->proc, std::move(proc));
 }
 
 intptr_t CallWindowProc(const WindowProc &proc, QWidget *hWnd, uint32_t message, uintptr_t wParam,
@@ -43,10 +54,10 @@ intptr_t CallWindowProc(const WindowProc &proc, QWidget *hWnd, uint32_t message,
 
 intptr_t SendMessage(QWidget *hWnd, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
-    const auto it = procedures().find(hWnd);
-    if (it == procedures().end())
+    const Procedure *holder = procedureOf(hWnd);
+    if (!holder)
         return 0;
-    const WindowProc proc = it->second; // the procedure may replace itself while it runs
+    const WindowProc proc = holder->proc; // the procedure may replace itself while it runs
     return proc(hWnd, message, wParam, lParam);
 }
 

@@ -102,11 +102,10 @@ private slots:
             tray.setInTray(true);
             QCOMPARE(shell.calls.size(), 1);
             QCOMPARE(shell.calls[0].message, NIM_ADD);
-            QCOMPARE(modSystray::ActiveTray, &tray);
+            QCOMPARE(tray.ActiveTray(), &tray);
         } // released while shown: the icon goes at once
         QCOMPARE(shell.calls.size(), 2);
         QCOMPARE(shell.calls[1].message, NIM_DELETE);
-        QCOMPARE(modSystray::ActiveTray, nullptr);
         // The window's own procedure is back in place.
         passedOn.clear();
         SendMessage(window.get(), WM_COMMAND, 0x2000, 0);

@@ -74,15 +74,17 @@ void SysTray::setInTray(bool Show)
     if (Show == m_inTray)
         return;
     if (Show) {
-        modSystray::PreviousWindowProc = SetWindowProc(m_window, modSystray::TrayWindowProc);
-        modSystray::ActiveTray = this;
+        m_hook.PreviousWindowProc =
+            SetWindowProc(m_window, [this](QWidget *w, uint32_t m, uintptr_t wp, intptr_t lp) {
+                return modSystray::TrayWindowProc(m_hook, w, m, wp, lp);
+            });
+        m_hook.ActiveTray = this;
         addIcon(m_trayTip, m_trayIcon);
         m_iconAdded = true;
     } else if (m_iconAdded) {
         deleteIcon();
-        SetWindowProc(m_window, modSystray::PreviousWindowProc);
-        if (modSystray::ActiveTray == this)
-            modSystray::ActiveTray = nullptr;
+        SetWindowProc(m_window, m_hook.PreviousWindowProc);
+        m_hook = {};
         m_iconAdded = false;
     }
     m_inTray = Show;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TrayShell.h"
+#include "tray/modSystray.h"
 
 #include <QIcon>
 #include <QObject>
@@ -43,6 +44,8 @@ public:
 
     bool IconAdded() const { return m_iconAdded; }
     uint32_t IconId() const { return m_iconId; }
+    // The tray the window hook relays to; none while the icon is not shown.
+    const SysTray *ActiveTray() const { return m_hook.ActiveTray; }
     QWidget *WindowHandle() const { return m_window; }
 
     // Called by the window hook only.
@@ -66,6 +69,7 @@ private:
     void deleteIcon();
 
     platform::TrayShell &m_shell;
+    modSystray::Hook m_hook; // while the icon is shown
     QWidget *m_window;
     bool m_inTray = false;
     bool m_iconAdded = false;

@@ -2,26 +2,32 @@
 
 #include "tray/SysTray.h"
 
+#include <QtGlobal>
+
+#include <exception>
+
 namespace modSystray
 {
 
-platform::WindowProc PreviousWindowProc;
-SysTray *ActiveTray = nullptr;
-
-intptr_t TrayWindowProc(QWidget *hWnd, uint32_t message, uintptr_t wParam, intptr_t lParam)
+intptr_t TrayWindowProc(const Hook &hook, QWidget *hWnd, uint32_t message, uintptr_t wParam,
+                        intptr_t lParam)
 {
-    // A failing event handler must never keep the message from the window.
+    // A failing event handler must never keep the message from the window; it is reported,
+    // not swallowed.
     try {
-        if (ActiveTray) {
+        if (hook.ActiveTray) {
             if (message == platform::WM_COMMAND && HiWord(uint32_t(wParam)) == 0 &&
                 (wParam & SysTray::TrayMenuBit))
-                ActiveTray->RelayTrayMenu(int(wParam & 3));
+                hook.ActiveTray->RelayTrayMenu(int(wParam & 3));
             else if (message == SysTray::TrayCallbackMessage)
-                ActiveTray->RelayTrayMouse(lParam, wParam);
+                hook.ActiveTray->RelayTrayMouse(lParam, wParam);
         }
+    } catch (const std::exception &e) {
+        qWarning("rousewick: a tray event handler failed: %s", e.what());
     } catch (...) {
+        qWarning("rousewick: a tray event handler failed");
     }
-    return platform::CallWindowProc(PreviousWindowProc, hWnd, message, wParam, lParam);
+    return platform::CallWindowProc(hook.PreviousWindowProc, hWnd, message, wParam, lParam);
 }
 
 } // namespace modSystray

@@ -12,10 +12,15 @@ class SysTray;
 namespace modSystray
 {
 
-extern platform::WindowProc PreviousWindowProc;
-extern SysTray *ActiveTray; // not owned
+// What the hook needs while it is installed. The SysTray whose icon is shown owns it, so two
+// trays could never share (and overwrite) one previous procedure.
+struct Hook {
+    platform::WindowProc PreviousWindowProc;
+    SysTray *ActiveTray = nullptr; // not owned
+};
 
-intptr_t TrayWindowProc(QWidget *hWnd, uint32_t message, uintptr_t wParam, intptr_t lParam);
+intptr_t TrayWindowProc(const Hook &hook, QWidget *hWnd, uint32_t message, uintptr_t wParam,
+                        intptr_t lParam);
 inline uint16_t HiWord(uint32_t value)
 {
     return uint16_t(value >> 16);
