@@ -1,13 +1,11 @@
 #include "frmAbout.h"
 
-#include "alarm/frmMain.h"
-#include "app/Look.h"
-#include "app/RousewickApp.h"
-#include "app/SettingsCatalogue.h"
-#include "app/Twips.h"
-#include "app/Version.h"
-#include "app/WindowEffect.h"
-#include "clock/frmClock.h"
+#include "core/Look.h"
+#include "core/SettingsCatalogue.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "core/WindowEffect.h"
+#include "core/modRegSettings.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,10 +13,10 @@
 #include <QScreen>
 #include <QTextBrowser>
 
-frmAbout::frmAbout(RousewickApp &app)
+frmAbout::frmAbout(AboutHost &host)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_app(app)
+      m_app(host)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(false);
@@ -81,9 +79,9 @@ void frmAbout::cmdOK_Click()
 {
     WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
         hide();
-        if (m_app.hasMainWindow())
-            m_app.mainWindow().hide();
-        frmClock &clock = m_app.clock();
+        if (QWidget *setup = m_app.loadedSetupWindow())
+            setup->hide();
+        QWidget &clock = m_app.clockWindow();
         if (!clock.isVisible())
             WindowEffect::PlayEffect(&clock, 1, std::nullopt, [&clock] { clock.show(); });
     });

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "about/AboutHost.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QTextBrowser;
-class RousewickApp;
 
 // Title, version, logo and the help document. Closing it brings the clock back and records
 // that the first-run help has been seen.
@@ -13,7 +14,7 @@ class frmAbout : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAbout(RousewickApp &app);
+    explicit frmAbout(AboutHost &host);
 
     void Form_Load();
     void cmdOK_Click();
@@ -29,6 +30,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    RousewickApp &m_app;
+    AboutHost &m_app;
     bool m_centred = false;
 };

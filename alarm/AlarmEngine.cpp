@@ -1,9 +1,9 @@
 #include "AlarmEngine.h"
 
-#include "app/MTimer.h"
-#include "app/TimeSource.h"
-#include "app/TimeText.h"
 #include "audio/MusicModule.h"
+#include "core/MTimer.h"
+#include "core/TimeSource.h"
+#include "core/TimeText.h"
 
 #include "platform/DataFolder.h"
 
@@ -14,7 +14,7 @@
 
 AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                          QObject *parent)
-    : QObject(parent), STimer1(time), m_time(time), m_soundPath(alarmSoundPath),
+    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_soundPath(alarmSoundPath),
       m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -23,6 +23,8 @@ AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts 
     STimer1.setObjectName(QStringLiteral("STimer1"));
     STimer1.setInterval(2);
     connect(&STimer1, &STimer::Tick, this, &AlarmEngine::STimer1_Timer);
+    MTimer1.setObjectName(QStringLiteral("MTimer1"));
+    connect(&MTimer1, &MTimer::Tick, this, &AlarmEngine::MTimer1_Timer);
 }
 
 void AlarmEngine::setArmed(bool on)
@@ -118,7 +120,7 @@ void AlarmEngine::STimer1_Timer()
 {
     // Space snoozes without switching the replay check off. A snooze that caught the sound
     // between two repetitions would otherwise be undone by the next check.
-    if (m_parts.snoozeTimer().Enabled())
+    if (MTimer1.Enabled())
         return;
     if (m_parts.player().EndOfSong())
         StartAlarmSound();
@@ -128,7 +130,7 @@ void AlarmEngine::MTimer1_Timer()
 {
     m_parts.player().ResumePlay();
     STimer1.setEnabled(true);
-    m_parts.snoozeTimer().setEnabled(false);
+    MTimer1.setEnabled(false);
 }
 
 void AlarmEngine::StartAlarmSound()
@@ -170,14 +172,14 @@ void AlarmEngine::StartAlarmSound()
 void AlarmEngine::snoozeFromMenu()
 {
     m_parts.player().Pause();
-    m_parts.snoozeTimer().setEnabled(true);
+    MTimer1.setEnabled(true);
     STimer1.setEnabled(false);
 }
 
 void AlarmEngine::snoozeFromKey()
 {
     m_parts.player().Pause();
-    m_parts.snoozeTimer().setEnabled(true);
+    MTimer1.setEnabled(true);
 }
 
 void AlarmEngine::shutOff()
@@ -199,6 +201,6 @@ void AlarmEngine::settingsAccepted()
 void AlarmEngine::clockUnloaded()
 {
     m_parts.player().CloseAudio();
-    m_parts.snoozeTimer().setEnabled(false);
+    MTimer1.setEnabled(false);
     STimer1.setEnabled(false);
 }

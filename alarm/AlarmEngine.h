@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/STimer.h"
+#include "core/MTimer.h"
+#include "core/STimer.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -10,22 +11,20 @@
 #include <functional>
 #include <optional>
 
-class MTimer;
 class MusicModule;
 class TimeSource;
 
 // Rings the alarm: decides when, starts the sound, starts it again each time it ends, pauses it
 // for a snooze and silences it. Its state is the trigger (Timer1), the replay check (STimer1),
-// the clock window's snooze timer and the player.
+// the snooze timer (MTimer1, which the clock window shows as its own) and the player. The
+// program owns it; the set-up window arms it and the clock window's commands drive it.
 class AlarmEngine : public QObject
 {
     Q_OBJECT
 public:
-    // Where the engine reaches what it does not own. All are looked up when needed, so the
-    // clock window may come into being after the engine.
+    // Where the engine reaches what it does not own, looked up when needed.
     struct Parts {
         std::function<MusicModule &()> player;
-        std::function<MTimer &()> snoozeTimer;
         std::function<bool()> soundOutput; // whether a sound device can be heard
     };
     AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
@@ -39,6 +38,7 @@ public:
     QString AlarmTimeText;
     QTimer Timer1;  // the trigger, 750 ms; on = armed
     STimer STimer1; // the replay check, 2 s
+    MTimer MTimer1; // the snooze, SleepMinutes long
 
     bool armed() const { return Timer1.isActive(); }
     void setArmed(bool on);

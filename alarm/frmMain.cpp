@@ -1,15 +1,14 @@
 #include "frmMain.h"
 
-#include "app/Look.h"
-#include "app/MessageBox.h"
-#include "app/RousewickApp.h"
-#include "app/SettingText.h"
-#include "app/SettingsCatalogue.h"
-#include "app/TimeText.h"
-#include "app/Twips.h"
-#include "app/WindowEffect.h"
 #include "audio/MusicModule.h"
-#include "clock/frmClock.h"
+#include "core/Look.h"
+#include "core/MessageBox.h"
+#include "core/SettingText.h"
+#include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
+#include "core/Twips.h"
+#include "core/WindowEffect.h"
+#include "core/modRegSettings.h"
 #include "platform/WindowSystem.h"
 
 #include <QCheckBox>
@@ -53,16 +52,10 @@ QString chooseWithDialog(QWidget *parent, const QString &title, const QString &f
 
 } // namespace
 
-frmMain::frmMain(RousewickApp &app)
+frmMain::frmMain(SetupHost &host)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      MTimer1(app.time()), m_app(app),
-      m_engine(app.time(), app.AlarmSoundPath,
-               {[&app]() -> MusicModule & { return app.player(); },
-                [&app]() -> MTimer & { return app.clock().MTimer1; },
-                [&app] { return app.soundOutputAvailable(); }},
-               this),
-      m_chooseFile(chooseWithDialog)
+      MTimer1(host.time()), m_app(host), m_chooseFile(chooseWithDialog)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Alarm Setup"));
@@ -73,10 +66,10 @@ frmMain::frmMain(RousewickApp &app)
     buildControls();
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
-    connect(&m_engine, &AlarmEngine::soundFileChanged, this, [this](const QString &path) {
+    connect(&m_app.alarm(), &AlarmEngine::soundFileChanged, this, [this](const QString &path) {
         lblSoundFile->setText(MusicModule::GetFileNamePart(path));
     });
-    connect(&m_engine, &AlarmEngine::notice, this, &frmMain::showNotice);
+    connect(&m_app.alarm(), &AlarmEngine::notice, this, &frmMain::showNotice);
 }
 
 frmMain::~frmMain() = default;
@@ -223,13 +216,13 @@ void frmMain::Form_Load()
     ApplyTopMost();
     lblAlarm->setText(AcceptedAlarmTime);
     Combo1->setEditText(AcceptedAlarmTime);
-    m_app.AlarmSoundPath = StoredSoundPath;
+    m_app.alarmSoundPath() = StoredSoundPath;
     txtSleep->setText(QString::number(SleepMinutes));
-    m_engine.AlarmTimeText = AcceptedAlarmTime;
-    m_app.clock().MTimer1.setInterval(SleepMinutes);
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
+    engine().AlarmTimeText = AcceptedAlarmTime;
+    engine().MTimer1.setInterval(SleepMinutes);
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
     FillAlarmHours();
-    m_app.clock().show();
+    m_app.clockWindow().show();
     hide();
 }
 
@@ -267,7 +260,7 @@ void frmMain::SaveAlarmSettings()
     write("Top", QString::number(y() * Twips::PerPixel));
     write("TopMost", SettingText::fromBool(TopMost));
     write("Startup", SettingText::fromBool(Startup));
-    write("AlarmSound", m_app.AlarmSoundPath);
+    write("AlarmSound", m_app.alarmSoundPath());
     write("AlarmTime", AcceptedAlarmTime);
     write("SleepTimer", QString::number(SleepMinutes));
 }
@@ -287,23 +280,23 @@ void frmMain::FillAlarmHours()
 
 void frmMain::cmdSet_Click()
 {
-    m_engine.AlarmTimeText = Combo1->currentText();
-    lblAlarm->setText(m_engine.AlarmTimeText);
-    m_engine.setArmed(true);
+    engine().AlarmTimeText = Combo1->currentText();
+    lblAlarm->setText(engine().AlarmTimeText);
+    engine().setArmed(true);
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
                          QStringLiteral("No sound device is available, so the alarm cannot be "
                                         "heard. It will still show itself at %1.")
-                             .arg(m_engine.AlarmTimeText));
+                             .arg(engine().AlarmTimeText));
 }
 
 void frmMain::cmdSelect_Click()
 {
-    m_app.AlarmSoundPath.clear();
+    m_app.alarmSoundPath().clear();
     m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
                                     QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
-    m_app.AlarmSoundPath = m_dialogFileName;
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
+    m_app.alarmSoundPath() = m_dialogFileName;
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
 }
 
 void frmMain::cmdSleep_Click()
@@ -319,27 +312,27 @@ void frmMain::cmdSleep_Click()
         return;
     }
     SleepMinutes = *minutes;
-    m_app.clock().MTimer1.setInterval(SleepMinutes);
+    engine().MTimer1.setInterval(SleepMinutes);
 }
 
 void frmMain::Check2_Click()
 {
     const bool disabled = Check2->isChecked();
-    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : m_engine.AlarmTimeText);
+    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : engine().AlarmTimeText);
     cmdSet->setEnabled(!disabled);
     Combo1->setEnabled(!disabled);
-    m_engine.setArmed(!disabled && !lblAlarm->text().isEmpty());
+    engine().setArmed(!disabled && !lblAlarm->text().isEmpty());
 }
 
 void frmMain::cmdDone_Click()
 {
     AcceptedAlarmTime = lblAlarm->text();
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.AlarmSoundPath));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
     SaveAlarmSettings();
-    m_engine.settingsAccepted();
+    engine().settingsAccepted();
     WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
         hide();
-        m_app.clock().show();
+        m_app.clockWindow().show();
     });
 }
 
@@ -368,13 +361,12 @@ void frmMain::ApplyStartupEntry()
 void frmMain::stopTimersForClockUnload()
 {
     MTimer1.setEnabled(false);
-    m_engine.clockUnloaded();
 }
 
 void frmMain::showNotice(const QString &text, bool urgent)
 {
     if (urgent) {
-        frmClock &clock = m_app.clock();
+        QWidget &clock = m_app.clockWindow();
         clock.show();
         clock.raise();
         clock.activateWindow();

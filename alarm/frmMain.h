@@ -1,7 +1,9 @@
 #pragma once
 
+#include "alarm/SetupHost.h"
+
 #include "alarm/AlarmEngine.h"
-#include "app/MTimer.h"
+#include "core/MTimer.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,15 +16,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RousewickApp;
 
-// The alarm set-up window: alarm time, sound, snooze length, start at login, disable. It also
-// carries the alarm engine, whose trigger and replay timers belong to it.
+// The alarm set-up window: alarm time, sound, snooze length, start at login, disable. It arms
+// and sets up the alarm engine, which the program owns.
 class frmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmMain(RousewickApp &app);
+    explicit frmMain(SetupHost &host);
     ~frmMain() override;
 
     void Form_Load();
@@ -40,10 +41,10 @@ public:
     void Check1_Click();
     void Check2_Click();
 
-    // The clock window's unload switches the alarm's timers off.
+    // The clock window's unload switches this window's idle timer off.
     void stopTimersForClockUnload();
 
-    AlarmEngine &engine() { return m_engine; }
+    AlarmEngine &engine() { return m_app.alarm(); }
 
     // The text after the last '/', or the whole path when it has none.
 
@@ -78,8 +79,7 @@ private:
     void buildButtons();
     void showNotice(const QString &text, bool urgent);
 
-    RousewickApp &m_app;
-    AlarmEngine m_engine;
+    SetupHost &m_app;
     FileChooser m_chooseFile;
     QString m_dialogFileName; // what the file dialog holds between uses
 };

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "app/Version.h"
+#include "core/Version.h"
 
 namespace CommandLine
 {

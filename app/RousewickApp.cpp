@@ -3,11 +3,11 @@
 #include "about/frmAbout.h"
 #include "alarm/AlarmEngine.h"
 #include "alarm/frmMain.h"
-#include "app/MessageBox.h"
-#include "app/SettingsCatalogue.h"
-#include "app/Version.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "core/MessageBox.h"
+#include "core/SettingsCatalogue.h"
+#include "core/Version.h"
 #include "platform/Autostart.h"
 #include "platform/MciInterpreter.h"
 #include "platform/TrayShell.h"
@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,6 +58,7 @@ RousewickApp::~RousewickApp()
     m_about.reset();
     m_clock.reset();
     m_main.reset();
+    m_alarm.reset();
     m_player.reset();
     m_ownTrayShell.reset();
     m_mci.reset();
@@ -140,9 +142,12 @@ void RousewickApp::start()
     m_splash->Form_Load();
 }
 
-void RousewickApp::splashUnloaded()
+void RousewickApp::splashUnloaded(bool showAbout)
 {
     m_splash = nullptr;
+    mainWindow();
+    if (showAbout)
+        RousewickApp::showAbout();
 }
 
 void RousewickApp::runCommand(const QString &command)
@@ -152,11 +157,11 @@ void RousewickApp::runCommand(const QString &command)
         if (m_clock)
             m_clock->showClock();
     } else if (command == QLatin1String("snooze")) {
-        if (m_main)
-            m_main->engine().snoozeFromMenu();
+        if (m_alarm)
+            m_alarm->snoozeFromMenu();
     } else if (command == QLatin1String("shut-off")) {
-        if (m_main)
-            m_main->engine().shutOff();
+        if (m_alarm)
+            m_alarm->shutOff();
     } else if (command == QLatin1String("quit")) {
         if (m_clock)
             m_clock->ExitSequence();
@@ -215,7 +220,50 @@ void RousewickApp::showAbout()
     emit aboutShown();
 }
 
-frmUpChek &RousewickApp::showUpdater()
+AlarmEngine &RousewickApp::alarm()
+{
+    if (!m_alarm)
+        m_alarm = std::make_unique<AlarmEngine>(
+            *m_time, AlarmSoundPath,
+            AlarmEngine::Parts{[this]() -> MusicModule & { return player(); },
+                               [this] { return soundOutputAvailable(); }});
+    return *m_alarm;
+}
+
+QWidget &RousewickApp::setupWindow()
+{
+    return mainWindow();
+}
+
+QWidget &RousewickApp::aboutWindow()
+{
+    return about();
+}
+
+QWidget &RousewickApp::clockWindow()
+{
+    return clock();
+}
+
+QWidget *RousewickApp::loadedSetupWindow()
+{
+    return m_main.get();
+}
+
+void RousewickApp::showTimeInSetup(const QString &text)
+{
+    mainWindow().lblTime1->setText(text);
+}
+
+void RousewickApp::clockUnloaded()
+{
+    if (m_main)
+        m_main->stopTimersForClockUnload();
+    if (m_alarm)
+        m_alarm->clockUnloaded();
+}
+
+frmUpChek &RousewickApp::openUpdater()
 {
     if (!m_updater) {
         m_updater = new frmUpChek(*this);

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "app/TimeSource.h"
-#include "app/modRegSettings.h"
+#include "about/AboutHost.h"
+#include "alarm/SetupHost.h"
+#include "app/SplashHost.h"
 #include "audio/MusicModule.h"
+#include "clock/ClockHost.h"
+#include "core/TimeSource.h"
+#include "core/modRegSettings.h"
 #include "platform/RegistryHive.h"
+#include "update/UpdateHost.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class AlarmEngine;
 class frmSplash;
 class frmMain;
 class frmClock;
@@ -23,9 +29,15 @@ class MciInterpreter;
 class TrayShell;
 } // namespace platform
 
-// The program object: owns the settings store, the time source and the windows, and hands them
-// to whoever needs them. A window is created and loaded the first time it is asked for.
-class RousewickApp : public QObject
+// The program object, at the top of the house: owns the settings store, the time source, the
+// player, the alarm engine and the windows, and gives each window the narrow host it needs. A
+// window is created and loaded the first time it is asked for.
+class RousewickApp : public QObject,
+                     public ClockHost,
+                     public SetupHost,
+                     public AboutHost,
+                     public UpdateHost,
+                     public SplashHost
 {
     Q_OBJECT
 public:
@@ -50,13 +62,15 @@ public:
     // splash window, which carries the start on.
     void start();
 
-    modRegSettings &settings() { return m_settings; }
+    modRegSettings &settings() override { return m_settings; }
     platform::RegistryHive &hive() { return m_hive; }
-    const TimeSource &time() const { return *m_time; }
+    const TimeSource &time() const override { return *m_time; }
 
     // The one player, created on first use.
-    MusicModule &player();
-    bool soundOutputAvailable() const;
+    MusicModule &player() override;
+    bool soundOutputAvailable() const override;
+    // The alarm engine, created on first use.
+    AlarmEngine &alarm() override;
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -66,23 +80,33 @@ public:
     frmAbout &about();
     bool hasAbout() const { return m_about != nullptr; }
     void showAbout();
-    platform::TrayShell &trayShell();
+    platform::TrayShell &trayShell() override;
     // Opens the update window, a fresh one unless it is open already.
-    frmUpChek &showUpdater();
+    void showUpdater() override { openUpdater(); }
+    frmUpChek &openUpdater();
     frmUpChek *updater() const;
 
     // The path of the alarm sound; empty means the program's own "Alarm.wav".
     QString AlarmSoundPath;
+    QString &alarmSoundPath() override { return AlarmSoundPath; }
+
+    // What the windows ask of each other, through their hosts.
+    QWidget &setupWindow() override;
+    QWidget &aboutWindow() override;
+    QWidget &clockWindow() override;
+    QWidget *loadedSetupWindow() override;
+    void showTimeInSetup(const QString &text) override;
+    void clockUnloaded() override;
 
     // Whether the program is listed in the taskbar; the clock window carries the entry.
-    bool taskVisible() const { return m_taskVisible; }
-    void setTaskVisible(bool visible);
+    bool taskVisible() const override { return m_taskVisible; }
+    void setTaskVisible(bool visible) override;
 
     // Ends the program at once; tests replace what that means.
-    void quit();
+    void quit() override;
     void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }
 
-    void splashUnloaded();
+    void splashUnloaded(bool showAbout) override;
 
     // A command handed over by a later start or by the command line: "show" (as the tray's
     // "&Show Clock"), "snooze", "shut-off" and "quit" (as the clock's menu commands).
@@ -106,6 +130,7 @@ private:
     std::function<bool()> m_soundOutput;
     std::unique_ptr<platform::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
+    std::unique_ptr<AlarmEngine> m_alarm;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
     std::unique_ptr<frmAbout> m_about;

@@ -1,9 +1,9 @@
 #include "frmSplash.h"
 
-#include "app/RousewickApp.h"
-#include "app/SettingsCatalogue.h"
-#include "app/Twips.h"
-#include "app/Version.h"
+#include "core/SettingsCatalogue.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "core/modRegSettings.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ QLabel *splashLabel(QWidget *parent, const char *name, QRect twips, const QStrin
 }
 } // namespace
 
-frmSplash::frmSplash(RousewickApp &app) : QWidget(nullptr, Qt::Dialog), m_app(app)
+frmSplash::frmSplash(SplashHost &host) : QWidget(nullptr, Qt::Dialog), m_app(host)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -109,15 +109,11 @@ void frmSplash::Timer2_Timer()
 void frmSplash::Timer1_Timer()
 {
     // The flag outlives the window.
-    const QString showAbout = sShowAbout;
-    RousewickApp &app = m_app;
+    const bool showAbout = sShowAbout == QLatin1String("Show");
+    SplashHost &host = m_app;
     Timer1.stop();
     Timer2.stop();
     hide();
-    app.splashUnloaded();
     deleteLater();
-
-    app.mainWindow();
-    if (showAbout == QLatin1String("Show"))
-        app.showAbout();
+    host.splashUnloaded(showAbout);
 }

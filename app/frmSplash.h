@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/SplashHost.h"
+
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
-class RousewickApp;
 
 // The first window: product name and version for about two and a half seconds while the
 // settings are seeded, then the rest of the program takes over.
@@ -14,7 +15,7 @@ class frmSplash : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmSplash(RousewickApp &app);
+    explicit frmSplash(SplashHost &host);
 
     void Form_Load();
     void Timer2_Timer();
@@ -35,5 +36,5 @@ public:
     QString sShowAbout;
 
 private:
-    RousewickApp &m_app;
+    SplashHost &m_app;
 };

@@ -1,8 +1,8 @@
 #include "MusicModule.h"
 
-#include "app/MessageBox.h"
-#include "app/SettingText.h"
-#include "app/TimeSource.h"
+#include "core/MessageBox.h"
+#include "core/SettingText.h"
+#include "core/TimeSource.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,10 +4,10 @@
 #include "SinkListener.h"
 
 #include "alarm/AlarmEngine.h"
-#include "app/MTimer.h"
-#include "app/TimeSource.h"
-#include "app/TimeText.h"
 #include "audio/MusicModule.h"
+#include "core/MTimer.h"
+#include "core/TimeSource.h"
+#include "core/TimeText.h"
 #include "platform/AudioSink.h"
 #include "platform/MciInterpreter.h"
 

@@ -1,6 +1,6 @@
 // Loading and saving the settings file as it grows: prints times, judges nothing.
 // Usage: bench/hive.sh
-#include "app/modRegSettings.h"
+#include "core/modRegSettings.h"
 #include "platform/RegistryHive.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "FontColorDialog.h"
 
-#include "app/Look.h"
+#include "core/Look.h"
 
 #include <QApplication>
 #include <QColorDialog>

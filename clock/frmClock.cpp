@@ -1,15 +1,16 @@
 #include "frmClock.h"
 
-#include "alarm/frmMain.h"
-#include "app/Look.h"
-#include "app/RousewickApp.h"
-#include "app/SettingText.h"
-#include "app/SettingsCatalogue.h"
-#include "app/TimeText.h"
-#include "app/Twips.h"
-#include "app/Version.h"
-#include "app/WindowEffect.h"
+#include "alarm/AlarmEngine.h"
 #include "clock/mdlBorder.h"
+#include "core/Look.h"
+#include "core/SettingText.h"
+#include "core/SettingsCatalogue.h"
+#include "core/TimeSource.h"
+#include "core/TimeText.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "core/WindowEffect.h"
+#include "core/modRegSettings.h"
 #include "platform/WindowMessages.h"
 #include "platform/WindowSystem.h"
 
@@ -36,8 +37,9 @@ bool isFaceName(const QString &t)
 
 } // namespace
 
-frmClock::frmClock(RousewickApp &app)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MTimer1(app.time()), m_app(app)
+frmClock::frmClock(ClockHost &host)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MTimer1(host.alarm().MTimer1),
+      m_app(host)
 {
     setObjectName(QStringLiteral("frmClock"));
     setWindowTitle(Version::Title);
@@ -75,8 +77,6 @@ frmClock::frmClock(RousewickApp &app)
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setInterval(100);
     connect(&Timer2, &QTimer::timeout, this, &frmClock::Timer2_Timer);
-    MTimer1.setObjectName(QStringLiteral("MTimer1"));
-    MTimer1.setInterval(10);
 
     connect(mnuFont, &QAction::triggered, this, &frmClock::mnuFont_Click);
     connect(mnuSettings, &QAction::triggered, this, &frmClock::mnuSettings_Click);
@@ -85,11 +85,8 @@ frmClock::frmClock(RousewickApp &app)
     connect(mnuHelp, &QAction::triggered, this, &frmClock::mnuHelp_Click);
     connect(mnuExit, &QAction::triggered, this, &frmClock::mnuExit_Click);
     // The alarm's commands; the engine lives with the set-up window.
-    connect(mnuSnooze, &QAction::triggered, this,
-            [this] { m_app.mainWindow().engine().snoozeFromMenu(); });
-    connect(mnuAlarmOff, &QAction::triggered, this,
-            [this] { m_app.mainWindow().engine().shutOff(); });
-    connect(&MTimer1, &MTimer::Tick, this, [this] { m_app.mainWindow().engine().MTimer1_Timer(); });
+    connect(mnuSnooze, &QAction::triggered, this, [this] { m_app.alarm().snoozeFromMenu(); });
+    connect(mnuAlarmOff, &QAction::triggered, this, [this] { m_app.alarm().shutOff(); });
 }
 
 frmClock::~frmClock() = default;
@@ -206,7 +203,7 @@ void frmClock::Timer2_Timer()
     const QString time = TimeText::timeOfDay(now.time());
     lblTime->setText(time);
     lblDate->setText(TimeText::shortDate(now.date()));
-    m_app.mainWindow().lblTime1->setText(time);
+    m_app.showTimeInSetup(time);
 }
 
 void frmClock::Form_Unload()
@@ -215,8 +212,7 @@ void frmClock::Form_Unload()
         return;
     m_unloaded = true;
     MTimer1.setEnabled(false);
-    if (m_app.hasMainWindow())
-        m_app.mainWindow().stopTimersForClockUnload();
+    m_app.clockUnloaded();
     Timer2.stop();
     hide();
 }
@@ -234,9 +230,9 @@ void frmClock::mouseMoveEvent(QMouseEvent *event)
 void frmClock::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space)
-        m_app.mainWindow().engine().snoozeFromKey();
+        m_app.alarm().snoozeFromKey();
     else if (event->key() == Qt::Key_Escape)
-        m_app.mainWindow().engine().escape();
+        m_app.alarm().escape();
 }
 
 void frmClock::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/MTimer.h"
+#include "clock/ClockHost.h"
+
 #include "clock/FontColorDialog.h"
+#include "core/MTimer.h"
 #include "tray/SysTray.h"
 
 #include <QString>
@@ -15,7 +17,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class RousewickApp;
 
 // The clock face: a borderless black window with the time and the date, dragged with the left
 // button, its commands on a right-button menu.
@@ -23,7 +24,7 @@ class frmClock : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmClock(RousewickApp &app);
+    explicit frmClock(ClockHost &host);
     ~frmClock() override;
 
     void Form_Load();
@@ -71,7 +72,7 @@ public:
     QAction *mnuExit;
     QMenu *hTrayMenu = nullptr;
     QTimer Timer2;
-    MTimer MTimer1;
+    MTimer &MTimer1; // the snooze timer; the alarm engine owns and handles it
 
     int DragX = 0, DragY = 0;        // twips
     int ClockLeft = 0, ClockTop = 0; // twips
@@ -99,7 +100,7 @@ private:
     void showInTray();
     void placeLines();
 
-    RousewickApp &m_app;
+    ClockHost &m_app;
     bool m_unloaded = false;
     FontChooser m_chooseFont = FontColorDialog::ask;
 };

@@ -1,14 +1,13 @@
 // The clock window's commands: its menu, its keys' neighbours, and the tray icon's events.
 #include "frmClock.h"
 
-#include "about/frmAbout.h"
-#include "alarm/frmMain.h"
-#include "app/Look.h"
-#include "app/MessageBox.h"
-#include "app/RousewickApp.h"
-#include "app/SettingText.h"
-#include "app/Version.h"
-#include "app/WindowEffect.h"
+#include "audio/MusicModule.h"
+#include "core/Look.h"
+#include "core/MessageBox.h"
+#include "core/SettingText.h"
+#include "core/Version.h"
+#include "core/WindowEffect.h"
+#include "core/modRegSettings.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -48,7 +47,7 @@ void frmClock::mnuFont_Click()
 
 void frmClock::mnuSettings_Click()
 {
-    frmMain &setup = m_app.mainWindow();
+    QWidget &setup = m_app.setupWindow();
     WindowEffect::PlayEffect(&setup, 1, true, [&setup] {
         setup.show();
         setup.raise();
@@ -80,7 +79,7 @@ void frmClock::mnuSysTray_Click()
 
 void frmClock::mnuHelp_Click()
 {
-    frmAbout &about = m_app.about();
+    QWidget &about = m_app.aboutWindow();
     WindowEffect::PlayEffect(&about, 1, false, [&about] { about.show(); });
 }
 

@@ -1,7 +1,7 @@
 #include "mdlBorder.h"
 
-#include "app/SettingText.h"
-#include "app/Twips.h"
+#include "core/SettingText.h"
+#include "core/Twips.h"
 
 #include <QWidget>
 

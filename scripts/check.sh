@@ -11,6 +11,11 @@ if ! clang-format --dry-run --Werror $sources 2>/tmp/rousewick-format.log; then
     exit 1
 fi
 echo "clang-format: every source is formatted"
+if ! /usr/bin/python3 scripts/layers.py .; then
+    echo "the includes above point up the house (see the README's layout)" >&2
+    exit 1
+fi
+echo "layers: every include points down"
 units=$(echo "$sources" | tr ' ' '\n' | grep '\.cpp$' | grep -v -E '^(\./)?(fuzz|bench)/')
 if ! run-clang-tidy -p build -quiet $units >/tmp/rousewick-tidy.log 2>&1; then
     grep -E 'warning:|error:' /tmp/rousewick-tidy.log | head -n 40 >&2

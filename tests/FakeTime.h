@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TimeSource.h"
+#include "core/TimeSource.h"
 
 // A clock the test sets and moves by hand.
 class FakeTime : public TimeSource

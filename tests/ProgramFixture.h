@@ -6,11 +6,11 @@
 #include "FakeTime.h"
 
 #include "alarm/frmMain.h"
-#include "app/MessageBox.h"
 #include "app/RousewickApp.h"
-#include "app/SettingsCatalogue.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "core/MessageBox.h"
+#include "core/SettingsCatalogue.h"
 #include "platform/TrayShell.h"
 
 #include <QCheckBox>

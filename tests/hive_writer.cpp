@@ -1,7 +1,7 @@
 // The child of the crash-consistency test: saves generation after generation of the same group
 // of values, each as one batch, until it is killed. A first generation seeds the keys as the
 // program's first run does.
-#include "app/modRegSettings.h"
+#include "core/modRegSettings.h"
 #include "platform/RegistryHive.h"
 
 #include <cstdio>

@@ -2,12 +2,12 @@
 #include "ProgramFixture.h"
 
 #include "alarm/frmMain.h"
-#include "app/MessageBox.h"
 #include "app/RousewickApp.h"
-#include "app/SettingsCatalogue.h"
-#include "app/TimeText.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "core/MessageBox.h"
+#include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
 #include "platform/Autostart.h"
 
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 #include "FakeTime.h"
 
 #include "alarm/frmMain.h"
-#include "app/MTimer.h"
 #include "app/RousewickApp.h"
-#include "app/STimer.h"
-#include "app/SettingsCatalogue.h"
-#include "app/TimeText.h"
-#include "app/WindowEffect.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
 #include "clock/mdlBorder.h"
+#include "core/MTimer.h"
+#include "core/STimer.h"
+#include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
+#include "core/WindowEffect.h"
 #include "platform/WindowSystem.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "ProgramFixture.h"
 
 #include "about/frmAbout.h"
-#include "app/SettingText.h"
+#include "core/SettingText.h"
 #include "platform/WindowMessages.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // MusicModule against a recording stand-in of the media-control interface: which commands it
 // sends, with which reply buffers, and what it makes of the replies.
-#include "app/MessageBox.h"
-#include "app/TimeSource.h"
 #include "audio/MusicModule.h"
+#include "core/MessageBox.h"
+#include "core/TimeSource.h"
 
 #include <QFile>
 #include <QTemporaryDir>

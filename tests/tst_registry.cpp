@@ -1,6 +1,6 @@
-#include "app/MessageBox.h"
 #include "app/RousewickApp.h"
-#include "app/modRegSettings.h"
+#include "core/MessageBox.h"
+#include "core/modRegSettings.h"
 #include "platform/RegistryHive.h"
 
 #include <QDir>

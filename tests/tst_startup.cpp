@@ -2,9 +2,9 @@
 
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
-#include "app/SettingsCatalogue.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "core/SettingsCatalogue.h"
 
 #include <QLabel>
 #include <QSignalSpy>

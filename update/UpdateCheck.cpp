@@ -1,7 +1,7 @@
 #include "UpdateCheck.h"
 
-#include "app/SettingsCatalogue.h"
-#include "app/modRegSettings.h"
+#include "core/SettingsCatalogue.h"
+#include "core/modRegSettings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,10 +1,10 @@
 #include "frmUpChek.h"
 
-#include "app/Look.h"
-#include "app/MessageBox.h"
-#include "app/RousewickApp.h"
-#include "app/Twips.h"
-#include "app/Version.h"
+#include "core/Look.h"
+#include "core/MessageBox.h"
+#include "core/Twips.h"
+#include "core/Version.h"
+#include "core/modRegSettings.h"
 #include "platform/WindowSystem.h"
 
 #include <QCoreApplication>
@@ -39,10 +39,10 @@ bool startDetached(const QString &program, QString *error)
 
 } // namespace
 
-frmUpChek::frmUpChek(RousewickApp &app)
+frmUpChek::frmUpChek(UpdateHost &host)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_app(app), m_start(startDetached), m_programFolder(QCoreApplication::applicationDirPath())
+      m_app(host), m_start(startDetached), m_programFolder(QCoreApplication::applicationDirPath())
 {
     setObjectName(QStringLiteral("frmUpChek"));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening starts afresh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/UpdateHost.h"
+
 #include "update/UpdateCheck.h"
 
 #include <QDialog>
@@ -10,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class RousewickApp;
 
 // The update window: shows the installed version, asks the update site for the latest one,
 // and offers to start the updater when it is newer. The check runs in the background, so the
@@ -19,7 +20,7 @@ class frmUpChek : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmUpChek(RousewickApp &app);
+    explicit frmUpChek(UpdateHost &host);
     ~frmUpChek() override;
 
     void Form_Load();
@@ -49,7 +50,7 @@ private:
     void connectionTested(bool reachable, const QUrl &versionUrl);
     void fetched(bool ok, const QString &text);
 
-    RousewickApp &m_app;
+    UpdateHost &m_app;
     QNetworkAccessManager m_network;
     QPointer<UpdateCheck::Fetch> m_fetch;
     int m_connectTimeout = UpdateCheck::ConnectTimeoutMs;

@@ -1,6 +1,6 @@
 #include "SettingsCatalogue.h"
 
-#include "app/modRegSettings.h"
+#include "core/modRegSettings.h"
 
 namespace Catalogue
 {

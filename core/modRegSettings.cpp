@@ -1,6 +1,6 @@
 #include "modRegSettings.h"
 
-#include "app/SettingText.h"
+#include "core/SettingText.h"
 
 #include <cstring>
 

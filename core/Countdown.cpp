@@ -1,6 +1,6 @@
 #include "Countdown.h"
 
-#include "app/TimeSource.h"
+#include "core/TimeSource.h"
 
 #include <algorithm>
 

@@ -1,0 +1,13 @@
+#pragma once
+
+class modRegSettings;
+
+// What the update window needs from the program around it.
+class UpdateHost
+{
+public:
+    virtual ~UpdateHost() = default;
+    virtual modRegSettings &settings() = 0;
+    // Ends the program at once (the updater takes over).
+    virtual void quit() = 0;
+};
