@@ -17,7 +17,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils xvfb xauth faketime trayer xdotool x11-utils bc
     python3 python3-dbus python3-gi dbus weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file groff-base
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy clang-format procps util-linux
 )
 
 want=("${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
