@@ -33,7 +33,7 @@ public:
     // The name played when no sound was chosen, looked up in the program's data folder.
     static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
     // Gaps between trigger ticks up to this long still ring, late; longer ones give a notice.
-    static constexpr qint64 MaxLateSeconds = 15 * 60;
+    static constexpr qint64 MaxLateSeconds = qint64(15) * 60;
 
     QString AlarmTimeText;
     QTimer Timer1;  // the trigger, 750 ms; on = armed

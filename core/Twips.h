@@ -14,9 +14,11 @@ namespace Twips
 
 constexpr int PerPixel = 15;
 
+// Halves round up on both sides of zero, so pixels -> twips -> pixels gives back every whole
+// pixel, negative ones too (a clock dragged partly off the left edge stays where it was put).
 inline int toPixels(double twips)
 {
-    return int(twips / PerPixel + 0.5);
+    return int(std::floor(twips / PerPixel + 0.5));
 }
 inline QSize toPixels(QSize twips)
 {

@@ -61,12 +61,11 @@ private:
         }
         if (!open)
             return 263;
-        if (command == "play song")
+        const bool resumes = command == "resume song" && mode == "paused";
+        if (command == "play song" || resumes)
             mode = "playing";
         else if (command == "pause song" && mode == "playing")
             mode = "paused";
-        else if (command == "resume song" && mode == "paused")
-            mode = "playing";
         else if (command == "status song mode")
             return answer(mode, reply, size);
         else if (command == "status song position")

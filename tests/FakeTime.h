@@ -6,7 +6,7 @@
 class FakeTime : public TimeSource
 {
 public:
-    explicit FakeTime(QDateTime start = QDateTime(QDate(2026, 12, 13), QTime(19, 5, 9)))
+    explicit FakeTime(const QDateTime &start = QDateTime(QDate(2026, 12, 13), QTime(19, 5, 9)))
         : m_now(start)
     {
     }

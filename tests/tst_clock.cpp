@@ -9,6 +9,7 @@
 #include "core/STimer.h"
 #include "core/SettingsCatalogue.h"
 #include "core/TimeText.h"
+#include "core/Twips.h"
 #include "core/WindowEffect.h"
 #include "platform/WindowSystem.h"
 
@@ -83,6 +84,7 @@ private slots:
     void minuteTimerCountsWallClockTime();
     void secondTimerRepeatsWhileEnabled();
     void effectRunsOnVisibleWindowsOnly();
+    void pixelsSurviveTheTripThroughTwips();
 };
 
 void tst_clock::timeTextFollowsTheLocale_data()
@@ -351,7 +353,7 @@ void tst_clock::secondTimerRepeatsWhileEnabled()
     timer.checkDue();
     QCOMPARE(ticks.size(), 2);
     // The clock set back an hour: the count goes on from the new time, it does not stall.
-    time.advanceMs(-3600 * 1000);
+    time.advanceMs(qint64(-3600) * 1000);
     timer.checkDue();
     time.advanceMs(2000);
     timer.checkDue();
@@ -424,6 +426,20 @@ void tst_clock::effectRunsOnVisibleWindowsOnly()
     delete doomed;
     QTest::qWait(WindowEffect::DurationMs + 50);
     QVERIFY(!ranForDoomed);
+}
+
+// A window's place is saved in twips and read back in pixels at every start: any whole pixel,
+// negative ones included (a clock partly off the left or top edge), must come back unchanged,
+// or the clock creeps a pixel at each start.
+void tst_clock::pixelsSurviveTheTripThroughTwips()
+{
+    for (int pixel = -4000; pixel <= 4000; ++pixel)
+        QCOMPARE(Twips::toPixels(pixel * Twips::PerPixel), pixel);
+    QCOMPARE(Twips::toPixels(-3000), -200);
+    QCOMPARE(Twips::toPixels(7), 0); // halves and below round as before on the positive side
+    QCOMPARE(Twips::toPixels(8), 1);
+    QCOMPARE(Twips::toPixels(-7), 0);
+    QCOMPARE(Twips::toPixels(-8), -1);
 }
 
 QTEST_MAIN(tst_clock)

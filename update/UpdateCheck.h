@@ -20,7 +20,7 @@ inline const QString DefaultVersionUrl =
 inline const QString DefaultConnectionTestUrl = QStringLiteral("http://www.example.com/");
 constexpr int FetchTimeoutMs = 60000;
 constexpr int ConnectTimeoutMs = 10000;
-constexpr qint64 MaxBodyBytes = 64 * 1024;
+constexpr qint64 MaxBodyBytes = qint64(64) * 1024;
 constexpr int MaxRedirects = 5;
 
 struct Addresses {
