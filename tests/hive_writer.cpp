@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     if (!hive.load(QStringLiteral("writer")).ok)
         return 3;
     modRegSettings settings(hive);
+    // The test kills at random moments from here on: starting up is not what it tries.
+    std::puts("ready");
+    std::fflush(stdout);
     const QString keys[] = {QStringLiteral("Software\\Test\\A"),
                             QStringLiteral("Software\\Test\\B"),
                             QStringLiteral("Software\\Test\\B\\C")};

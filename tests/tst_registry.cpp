@@ -295,7 +295,8 @@ void tst_registry::killedSavesLeaveOneWholeGeneration()
         writer.start(QStringLiteral(HIVE_WRITER),
                      {path, QString::number(qint64(trials) * 1000000)});
         QVERIFY(writer.waitForStarted());
-        QThread::usleep(random.bounded(2000, 40000));
+        QVERIFY(writer.waitForReadyRead(10000)); // "ready": loaded, about to save
+        QThread::usleep(random.bounded(0, 20000));
         ::kill(pid_t(writer.processId()), SIGKILL);
         writer.waitForFinished();
         QFile file(path);
