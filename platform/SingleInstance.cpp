@@ -74,14 +74,19 @@ QString SingleInstance::rendezvousPath()
 bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
 {
     const QByteArray path = QFile::encodeName(folder);
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        // The runtime folder itself may be missing (no XDG_RUNTIME_DIR): make its parent too.
-        QDir().mkpath(QFileInfo(folder).path());
-        chmod(QFile::encodeName(QFileInfo(folder).path()).constData(), 0700);
-        if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("cannot make %1: %2").arg(folder, qt_error_string(errno));
+    if (mkdir(path.constData(), 0700) != 0 && errno == ENOENT) {
+        // The runtime folder itself is missing (no XDG_RUNTIME_DIR): make it, private. Only a
+        // folder made here is ever given new permissions.
+        const QByteArray parent = QFile::encodeName(QFileInfo(folder).path());
+        if (mkdir(parent.constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("cannot make %1: %2")
+                         .arg(QFileInfo(folder).path(), qt_error_string(errno));
             return false;
         }
+    }
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("cannot make %1: %2").arg(folder, qt_error_string(errno));
+        return false;
     }
     struct stat info {
     };
