@@ -78,9 +78,9 @@ int main()
                     qPrintable(QStringLiteral("%1 values").arg(values)),
                     QFileInfo(path).size() / 1024.0, load, save, ok ? "" : "  (refused!)");
     }
-    {
+    for (const int levels : {int(RegistryHive::MaxKeyDepth), 10000}) {
         QByteArray deep = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE";
-        for (int i = 0; i < 10000; ++i)
+        for (int i = 0; i < levels; ++i)
             deep += "\\a";
         deep += "]\r\n\"v\"=\"1\"\r\n";
         QFile f(path);
@@ -91,8 +91,15 @@ int main()
         QElapsedTimer t;
         t.start();
         const auto loaded = hive.load(QStringLiteral("bench"));
-        std::printf("%-28s %10.1f KB %9.1f ms %12s  (%s)\n", "10,000 levels of keys",
-                    deep.size() / 1024.0, ms(t), "-", loaded.ok ? "read" : "set aside: too deep");
+        const double load = ms(t);
+        t.restart();
+        if (loaded.ok)
+            hive.createKey(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Bench\\New"));
+        const double save = ms(t);
+        std::printf("%-28s %10.1f KB %9.1f ms %9.1f ms  (%s, %.1f KB after the save)\n",
+                    qPrintable(QStringLiteral("%1 levels of keys").arg(levels)),
+                    deep.size() / 1024.0, load, save, loaded.ok ? "read" : "set aside: too deep",
+                    QFileInfo::exists(path) ? QFileInfo(path).size() / 1024.0 : 0.0);
         QFile::remove(loaded.setAsidePath);
     }
     // Exit on a 50 MB file: the nine clock values, as one batch and, for scale, one by one.
