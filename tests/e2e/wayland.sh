@@ -67,10 +67,12 @@ menu_id() {
 }
 menu_open() { [ -n "$(menu_id)" ]; }
 menu_open && fail "a pop-up before the click"
-xdotool click --window "$clock" 3
+xdotool click --window "$clock" 3 2>/dev/null || true
 wait_for 5 menu_open || fail "the clock's menu did not open; saw: $(program_windows)"
 menu=$(menu_id)
-xdotool key --window "$menu" Up Return 2>/dev/null  # the last entry, "Exit"
+# The last entry, "Exit". xdotool may report Xwayland's odd input focus as a failure even
+# though the keys went out: the program ending is what counts.
+xdotool key --window "$menu" Up Return 2>/dev/null || true
 wait_for 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "Exit did not end the program"
 status=0; wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
