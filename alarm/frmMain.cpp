@@ -133,8 +133,10 @@ void frmMain::buildControls()
     Check1 =
         check("Check1", QStringLiteral("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
     Check1->setFont(Look::msSansSerif());
-    connect(Check1, &QCheckBox::clicked, this, &frmMain::Check1_Click);
-    connect(Check2, &QCheckBox::clicked, this, &frmMain::Check2_Click);
+    // On the change of state, not the click: a screen reader's toggle action sends no click,
+    // and the box must act the same however it was ticked.
+    connect(Check1, &QCheckBox::toggled, this, &frmMain::Check1_Click);
+    connect(Check2, &QCheckBox::toggled, this, &frmMain::Check2_Click);
 }
 
 // The column of skinned buttons on the right, each with its tip and its handler.

@@ -109,6 +109,12 @@ void MusicModule::SavePlaylist(const QString &TheList, ListControl &Listbox)
             return;
         }
     }
+    // The lines may all sit in the buffer: a full disk shows only when they go out.
+    const bool flushed = file.flush();
+    file.close();
+    if (!flushed || file.error() != QFileDevice::NoError)
+        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
+                                       .arg(TheList, file.errorString()));
 }
 
 void MusicModule::ListNoChar(QListWidget &List1, ListControl &List2)
@@ -140,6 +146,9 @@ QString MusicModule::GetLongFilename(const QString &sShortName)
     QString acc;
     QDir dir(QStringLiteral("/"));
     for (const QString &part : sShortName.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        // A file where a folder should be: no such long name, and nothing to report.
+        if (const QFileInfo here(dir.path()); here.exists() && !here.isDir())
+            return QString();
         if (!dir.exists()) {
             MusicModule::reportFailure(
                 QStringLiteral("The folder %1 cannot be searched.").arg(dir.path()));

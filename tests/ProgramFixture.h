@@ -13,6 +13,7 @@
 #include "core/SettingsCatalogue.h"
 #include "platform/TrayShell.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -43,6 +44,15 @@ struct RecordingTrayShell : platform::TrayShell {
 inline const QDate Today(2026, 12, 14);
 
 // One program with seeded settings (plus `stored`), loaded as at a start.
+
+// What a screen reader does to a check box: the accessible toggle action, no mouse, no key.
+inline void toggleAsScreenReader(QWidget *box)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
 struct Program {
     QTemporaryDir dir;
     FakeTime time{QDateTime(Today, QTime(6, 0, 0))};
@@ -142,6 +152,11 @@ struct Program {
             setAlarm(QString());
         } else if (step == QLatin1String("disable") || step == QLatin1String("enable")) {
             QTest::mouseClick(main().Check2, Qt::LeftButton);
+        } else if (step == QLatin1String("key-toggle")) {
+            main().Check2->setFocus();
+            QTest::keyClick(main().Check2, Qt::Key_Space);
+        } else if (step == QLatin1String("reader-toggle")) {
+            toggleAsScreenReader(main().Check2);
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }

@@ -75,6 +75,12 @@ private slots:
         QTest::newRow("disable, enable") << "set disable enable" << true << "7:00:00 AM" << true;
         QTest::newRow("enable re-arms without Set") << "disable enable" << true << "None" << true;
         QTest::newRow("enable with empty text") << "setEmpty disable enable" << false << "" << true;
+        // The keyboard and a screen reader act as the mouse does.
+        QTest::newRow("disable by key") << "set key-toggle" << false << "Disabled" << false;
+        QTest::newRow("disable by a screen reader")
+            << "set reader-toggle" << false << "Disabled" << false;
+        QTest::newRow("enable by a screen reader")
+            << "set reader-toggle reader-toggle" << true << "7:00:00 AM" << true;
     }
     void arming()
     {
@@ -459,7 +465,7 @@ private slots:
                           platform::Autostart::execLine(QCoreApplication::applicationFilePath())));
         QVERIFY(text.contains(QStringLiteral("Hidden=false")));
 
-        QTest::mouseClick(p.main().Check1, Qt::LeftButton);
+        toggleAsScreenReader(p.main().Check1); // as a screen reader unticks it
         QCOMPARE(run(), QStringLiteral("<NonRun>"));
         QCOMPARE(p.read("Startup"), QStringLiteral("False"));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -117,6 +117,14 @@ private slots:
         player->SavePlaylist(QString(), control);
         player->SavePlaylist(dir.filePath(QStringLiteral("no/such/folder/x.m3u")), control);
         QCOMPARE(messages.size(), 3);
+        // A full disk: the lines fit the buffer, the flush at the end fails. Said, not hidden.
+        if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            player->SavePlaylist(QStringLiteral("/dev/full"), control);
+            QCOMPARE(messages.size(), 4);
+            QVERIFY2(messages.last().contains(QStringLiteral("No space left on device")),
+                     qPrintable(messages.last()));
+            messages.removeLast();
+        }
         // Every failure let go of its file: a later save and open still work.
         const QString path = dir.filePath(QStringLiteral("after.m3u"));
         player->SavePlaylist(path, control);
@@ -197,6 +205,8 @@ private slots:
                                       << "";
         QTest::newRow("a folder") << "my music"
                                   << "My Music";
+        QTest::newRow("a file where a folder should be") << "My Music/Alarm Tone.mp3/x.mp3"
+                                                         << "";
     }
     void longFileNames()
     {
