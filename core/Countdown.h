@@ -20,6 +20,12 @@ public:
     void start();
     void stop();
     bool isActive() const { return m_active; }
+    // Starts or stops; switching on what already runs leaves its count alone.
+    void setActive(bool on)
+    {
+        if (on != m_active)
+            on ? start() : stop();
+    }
     // A new span counts from the last start.
     void setSpanMs(qint64 ms);
     QDateTime due() const { return m_started.addMSecs(m_spanMs); }

@@ -6,17 +6,6 @@ MTimer::MTimer(const TimeSource &time, QObject *parent)
     m_countdown.setSpanMs(qint64(m_interval) * 60 * 1000);
 }
 
-void MTimer::setEnabled(bool on)
-{
-    if (on == m_enabled)
-        return;
-    m_enabled = on;
-    if (on)
-        m_countdown.start();
-    else
-        m_countdown.stop();
-}
-
 void MTimer::setInterval(int16_t minutes)
 {
     m_interval = minutes;

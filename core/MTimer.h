@@ -19,8 +19,8 @@ class MTimer : public QObject
 public:
     explicit MTimer(const TimeSource &time, QObject *parent = nullptr);
 
-    bool Enabled() const { return m_enabled; }
-    void setEnabled(bool on);
+    bool Enabled() const { return m_countdown.isActive(); }
+    void setEnabled(bool on) { m_countdown.setActive(on); }
     int16_t Interval() const { return m_interval; }
     // A new interval counts from the moment the timer was switched on.
     void setInterval(int16_t minutes);
@@ -36,7 +36,6 @@ signals:
 
 private:
     Countdown m_countdown;
-    bool m_enabled = false;
     bool m_timerloop = false;
     int16_t m_interval = 10;
 };

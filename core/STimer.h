@@ -17,8 +17,8 @@ class STimer : public QObject
 public:
     explicit STimer(const TimeSource &time, QObject *parent = nullptr);
 
-    bool Enabled() const { return m_enabled; }
-    void setEnabled(bool on);
+    bool Enabled() const { return m_countdown.isActive(); }
+    void setEnabled(bool on) { m_countdown.setActive(on); }
     int16_t Interval() const { return m_interval; }
     void setInterval(int16_t seconds);
     // Ticks when the next second count is complete; tests call it after moving the clock.
@@ -29,6 +29,5 @@ signals:
 
 private:
     Countdown m_countdown;
-    bool m_enabled = false;
     int16_t m_interval = 2;
 };
