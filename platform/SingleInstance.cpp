@@ -61,6 +61,20 @@ bool lockHeld(const QString &lockPath)
     return kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// Why `folder` is not a folder of this user (a file, a link, another user's), or empty text;
+// `mode` gets its permissions. The claim and a later start's hand-over both ask it.
+QString ownershipProblem(const QString &folder, mode_t *mode)
+{
+    struct stat info {
+    };
+    if (lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    if (info.st_uid != getuid())
+        return QStringLiteral("%1 belongs to another user").arg(folder);
+    *mode = info.st_mode;
+    return {};
+}
+
 } // namespace
 
 QString SingleInstance::rendezvousPath()
@@ -88,17 +102,12 @@ bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
         *error = QStringLiteral("cannot make %1: %2").arg(folder, qt_error_string(errno));
         return false;
     }
-    struct stat info {
-    };
-    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        *error = QStringLiteral("%1 is not a folder").arg(folder);
+    mode_t mode = 0;
+    if (const QString problem = ownershipProblem(folder, &mode); !problem.isEmpty()) {
+        *error = problem;
         return false;
     }
-    if (info.st_uid != getuid()) {
-        *error = QStringLiteral("%1 belongs to another user").arg(folder);
-        return false;
-    }
-    if ((info.st_mode & 077) != 0 && chmod(path.constData(), 0700) != 0) {
+    if ((mode & 077) != 0 && chmod(path.constData(), 0700) != 0) {
         *error = QStringLiteral("%1 is open to other users").arg(folder);
         return false;
     }
@@ -170,14 +179,11 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
 {
     Answer answer;
     // Talk only to a rendezvous in a folder of ours that nobody else can enter.
-    if (QFileInfo(path).exists() || QFileInfo(QFileInfo(path).path()).exists()) {
-        struct stat info {
-        };
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
-        if (lstat(folder.constData(), &info) != 0 || info.st_uid != getuid() ||
-            (info.st_mode & 077) != 0) {
-            answer.error = QStringLiteral("%1 is not a private folder of this user")
-                               .arg(QFileInfo(path).path());
+    const QString folder = QFileInfo(path).path();
+    if (QFileInfo(path).exists() || QFileInfo(folder).exists()) {
+        mode_t mode = 0;
+        if (!ownershipProblem(folder, &mode).isEmpty() || (mode & 077) != 0) {
+            answer.error = QStringLiteral("%1 is not a private folder of this user").arg(folder);
             return answer;
         }
     }
