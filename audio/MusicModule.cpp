@@ -49,6 +49,17 @@ int toInt(int64_t value)
     return int(value);
 }
 
+// Leading and trailing spaces only: a tab or a line break is part of the name.
+QString trimSpaces(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && s[to - 1] == QLatin1Char(' '))
+        --to;
+    return s.mid(from, to - from);
+}
+
 // A reply read as the number it begins with; no number reads as 0.
 double readNumber(const char *reply, int size)
 {
@@ -117,7 +128,7 @@ void MusicModule::Play()
 {
     guarded(0, [&](int &) {
         send("close song");
-        FileName = QLatin1Char('"') + FileName.trimmed() + QLatin1Char('"');
+        FileName = QLatin1Char('"') + trimSpaces(FileName) + QLatin1Char('"');
         send("open " + FileName.toLocal8Bit() + " alias song");
         send("play song");
     });

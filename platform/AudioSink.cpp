@@ -1,10 +1,12 @@
 #include "AudioSink.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace platform
@@ -13,144 +15,431 @@ namespace platform
 namespace
 {
 
+using SteadyClock = std::chrono::steady_clock;
 constexpr int Channels = 2;
+constexpr int FrameBytes = Channels * sizeof(float);
+// What the server is asked to keep queued, speaker included: small enough that a pause is heard
+// at once, large enough not to break up on a busy machine.
+constexpr pa_usec_t TargetLatency = 20 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t ReconnectInterval = 2 * PA_USEC_PER_SEC;
 
-pa_sample_spec sampleSpec(int sampleRate)
+// Waits by sleeping in short steps: timed waits on condition variables are not safe under a
+// faked clock, short sleeps are.
+template <typename Done> bool pollFor(int timeoutMs, Done done)
 {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = uint32_t(sampleRate);
-    spec.channels = Channels;
-    return spec;
+    const auto until = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (SteadyClock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
-class PulseSink final : public AudioSink
+// The connection, its thread, and the reconnection when the server goes away.
+class PulseServer
 {
 public:
-    static std::unique_ptr<AudioSink> open(int sampleRate)
+    static PulseServer &instance()
     {
-        const pa_sample_spec spec = sampleSpec(sampleRate);
-        // A short buffer: the alarm must start promptly, and a pause must silence it at once.
-        const uint32_t frameBytes = sizeof(float) * Channels;
+        static PulseServer server;
+        return server;
+    }
+
+    // Holds the connection's lock for a scope: callbacks never run while it is held.
+    class Lock
+    {
+    public:
+        Lock() : m_loop(instance().m_loop) { pa_threaded_mainloop_lock(m_loop); }
+        ~Lock() { pa_threaded_mainloop_unlock(m_loop); }
+        Lock(const Lock &) = delete;
+        Lock &operator=(const Lock &) = delete;
+
+    private:
+        pa_threaded_mainloop *m_loop;
+    };
+
+    // With the lock held: the connected context, or none.
+    pa_context *readyContext() const { return m_ready ? m_context : nullptr; }
+
+    // Waits for the first attempt to connect to end, at most once per process.
+    bool ready()
+    {
+        if (!m_firstAttemptOver.load())
+            pollFor(1000, [this] { return m_firstAttemptOver.load(); });
+        return m_ready.load();
+    }
+
+private:
+    PulseServer()
+    {
+        m_loop = pa_threaded_mainloop_new();
+        pa_threaded_mainloop_set_name(m_loop, "rousewick-sound");
+        pa_threaded_mainloop_start(m_loop);
+        pa_threaded_mainloop_lock(m_loop);
+        connect();
+        pa_threaded_mainloop_unlock(m_loop);
+    }
+    ~PulseServer()
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        if (m_retry)
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+        dropContext();
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+    }
+
+    void connect()
+    {
+        dropContext();
+        pa_proplist *props = pa_proplist_new();
+        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Rousewick");
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "com.quennick.Rousewick");
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "rousewick");
+        m_context =
+            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Rousewick", props);
+        pa_proplist_free(props);
+        pa_context_set_state_callback(m_context, &PulseServer::stateChanged, this);
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            lost();
+    }
+
+    void dropContext()
+    {
+        if (!m_context)
+            return;
+        m_ready = false;
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+
+    static void stateChanged(pa_context *context, void *self)
+    {
+        auto *server = static_cast<PulseServer *>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            server->m_ready = true;
+            server->m_firstAttemptOver = true;
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            server->lost();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The server is not there (any more): try again in a while. The old context goes then too,
+    // not inside its own callback.
+    void lost()
+    {
+        m_ready = false;
+        m_firstAttemptOver = true;
+        if (m_retry)
+            return;
+        // On the monotonic clock: a clock set back or forward does not delay it.
+        m_retry = pa_context_rttime_new(
+            m_context, pa_rtclock_now() + ReconnectInterval,
+            [](pa_mainloop_api *a, pa_time_event *event, const timeval *, void *self) {
+                auto *server = static_cast<PulseServer *>(self);
+                a->time_free(event);
+                server->m_retry = nullptr;
+                server->connect();
+            },
+            this);
+    }
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_time_event *m_retry = nullptr;
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_firstAttemptOver{false};
+};
+
+// A playback stream on the server, fed from its write callback on the connection's thread.
+class PulseOutput final : public AudioOutput
+{
+public:
+    static std::unique_ptr<AudioOutput> open(int sampleRate, FrameSource &source)
+    {
+        PulseServer &server = PulseServer::instance();
+        if (!server.ready())
+            return nullptr;
+        PulseServer::Lock lock;
+        pa_context *context = server.readyContext();
+        if (!context)
+            return nullptr;
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_FLOAT32NE;
+        spec.rate = uint32_t(sampleRate);
+        spec.channels = Channels;
+        pa_stream *stream = pa_stream_new(context, "Alarm sound", &spec, nullptr);
+        if (!stream)
+            return nullptr;
+        std::unique_ptr<PulseOutput> output(new PulseOutput(stream, sampleRate, source));
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(sampleRate / 1000 * 250) * frameBytes; // 250 ms
-        attr.prebuf = uint32_t(sampleRate / 1000 * 10) * frameBytes;   // start after 10 ms
+        attr.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
+        attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
-        int error = 0;
-        pa_simple *s = pa_simple_new(nullptr, "Rousewick", PA_STREAM_PLAYBACK, nullptr,
-                                     "Alarm sound", &spec, nullptr, &attr, &error);
-        if (!s)
+        const auto flags = pa_stream_flags_t(
+            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             return nullptr;
-        return std::unique_ptr<AudioSink>(new PulseSink(s, sampleRate));
+        return output;
     }
-    ~PulseSink() override { pa_simple_free(m_stream); }
 
-    bool write(const float *frames, int64_t count) override
+    ~PulseOutput() override
     {
-        int error = 0;
-        return pa_simple_write(m_stream, frames, size_t(count) * sizeof(float) * Channels,
-                               &error) == 0;
+        PulseServer::Lock lock;
+        if (m_drain) {
+            pa_operation_cancel(m_drain);
+            pa_operation_unref(m_drain);
+        }
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) {
+            // Drops what the server still holds (where the output can take it back), then goes.
+            pa_operation_unref(pa_stream_flush(m_stream, nullptr, nullptr));
+            pa_stream_disconnect(m_stream);
+        }
+        pa_stream_unref(m_stream);
     }
-    int64_t pendingFrames() override
+
+    int64_t heardFrames() const override
     {
-        int error = 0;
-        const pa_usec_t usec = pa_simple_get_latency(m_stream, &error);
-        if (usec == pa_usec_t(-1))
+        PulseServer::Lock lock;
+        pa_usec_t usec = 0;
+        if (pa_stream_get_time(m_stream, &usec) < 0)
             return 0;
-        return int64_t(usec * uint64_t(m_rate) / 1000000);
-    }
-    void flush() override
-    {
-        int error = 0;
-        pa_simple_flush(m_stream, &error);
-    }
-    void drain() override
-    {
-        int error = 0;
-        pa_simple_drain(m_stream, &error);
+        return std::min<int64_t>(m_pulled, int64_t(usec * uint64_t(m_rate) / PA_USEC_PER_SEC));
     }
     bool audible() const override { return true; }
 
 private:
-    PulseSink(pa_simple *stream, int rate) : m_stream(stream), m_rate(rate) {}
-    pa_simple *m_stream;
-    int m_rate;
+    PulseOutput(pa_stream *stream, int rate, FrameSource &source)
+        : m_stream(stream), m_rate(rate), m_source(source)
+    {
+        pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+        pa_stream_set_state_callback(m_stream, &PulseOutput::stateChanged, this);
+    }
+
+    static void writable(pa_stream *stream, size_t bytes, void *self)
+    {
+        auto *output = static_cast<PulseOutput *>(self);
+        while (bytes >= FrameBytes && !output->m_ended) {
+            void *data = nullptr;
+            size_t size = bytes;
+            if (pa_stream_begin_write(stream, &data, &size) < 0 || size < FrameBytes)
+                return;
+            const int64_t n =
+                output->m_source.pull(static_cast<float *>(data), int64_t(size / FrameBytes));
+            if (n <= 0) {
+                pa_stream_cancel_write(stream);
+                output->ended();
+                return;
+            }
+            pa_stream_write(stream, data, size_t(n) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+            output->m_pulled += n;
+            bytes -= std::min(bytes, size_t(n) * FrameBytes);
+        }
+    }
+
+    // Nothing more to play: let what is queued be heard (even if it never filled the buffer
+    // enough to start), then tell the source.
+    void ended()
+    {
+        m_ended = true;
+        m_drain = pa_stream_drain(
+            m_stream,
+            [](pa_stream *, int success, void *self) {
+                auto *output = static_cast<PulseOutput *>(self);
+                pa_operation_unref(output->m_drain);
+                output->m_drain = nullptr;
+                if (success)
+                    output->m_source.finished();
+            },
+            this);
+    }
+
+    static void stateChanged(pa_stream *stream, void *self)
+    {
+        auto *output = static_cast<PulseOutput *>(self);
+        const pa_stream_state_t state = pa_stream_get_state(stream);
+        if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && !output->m_failed) {
+            output->m_failed = true;
+            output->m_source.failed();
+        }
+    }
+
+    pa_stream *m_stream;
+    const int m_rate;
+    FrameSource &m_source;
+    // Touched with the connection's lock held only.
+    int64_t m_pulled = 0;
+    bool m_ended = false;
+    bool m_failed = false;
+    pa_operation *m_drain = nullptr;
 };
 
-// Plays nothing, but takes frames at the pace a sound card would, so positions, lengths and
-// the end of a sound behave as they do with a device.
-class SilentSink final : public AudioSink
+class SilentOutput final : public AudioOutput
 {
-    using Clock = std::chrono::steady_clock;
-
 public:
-    explicit SilentSink(int sampleRate) : m_rate(sampleRate) {}
-
-    bool write(const float *, int64_t count) override
+    SilentOutput(int sampleRate, FrameSource &source) : m_rate(sampleRate), m_source(source)
     {
-        if (m_written == 0 || pendingFrames() == 0)
-            restart();
-        m_written += count;
-        // Keep at most 60 ms ahead of the imagined speaker.
-        const int64_t ahead = m_written - heard() - m_rate * 60 / 1000;
-        if (ahead > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(ahead * 1000000 / m_rate));
-        return true;
+        m_thread = std::thread([this] { run(); });
     }
-    int64_t pendingFrames() override { return std::max<int64_t>(0, m_written - heard()); }
-    void flush() override { m_written = 0; }
-    void drain() override
+    ~SilentOutput() override
     {
-        const int64_t pending = pendingFrames();
-        std::this_thread::sleep_for(std::chrono::microseconds(pending * 1000000 / m_rate));
-        m_written = 0;
+        m_quit = true;
+        m_thread.join();
     }
+    int64_t heardFrames() const override { return std::min(m_pulled.load(), elapsedFrames()); }
     bool audible() const override { return false; }
 
 private:
-    void restart()
-    {
-        m_start = Clock::now();
-        m_written = 0;
-    }
-    int64_t heard() const
+    int64_t elapsedFrames() const
     {
         const auto us =
-            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_start).count();
+            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - m_start)
+                .count();
         return us * m_rate / 1000000;
     }
 
-    int m_rate;
-    Clock::time_point m_start = Clock::now();
-    int64_t m_written = 0;
+    void run()
+    {
+        constexpr auto Step = std::chrono::milliseconds(4);
+        std::unique_ptr<float[]> block(new float[size_t(m_rate) * Channels / 50]); // 20 ms
+        const int64_t ahead = m_rate / 100; // keep 10 ms ahead, as a sound card's buffer would
+        bool ended = false;
+        while (!m_quit) {
+            if (!ended) {
+                const int64_t due = elapsedFrames() + ahead;
+                while (m_pulled < due) {
+                    const int64_t n =
+                        m_source.pull(block.get(), std::min<int64_t>(due - m_pulled, m_rate / 50));
+                    if (n <= 0) {
+                        ended = true;
+                        break;
+                    }
+                    m_pulled += n;
+                }
+            } else if (elapsedFrames() >= m_pulled) {
+                m_source.finished();
+                return;
+            }
+            std::this_thread::sleep_for(Step);
+        }
+    }
+
+    const int m_rate;
+    FrameSource &m_source;
+    const SteadyClock::time_point m_start = SteadyClock::now();
+    std::atomic<int64_t> m_pulled{0};
+    std::atomic<bool> m_quit{false};
+    std::thread m_thread;
 };
 
 } // namespace
 
-std::unique_ptr<AudioSink> openSilentSink(int sampleRate)
+std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &source)
 {
-    return std::make_unique<SilentSink>(sampleRate);
+    return std::make_unique<SilentOutput>(sampleRate, source);
 }
 
-std::unique_ptr<AudioSink> openDefaultSink(int sampleRate)
+AudioOutputs defaultOutputs()
 {
-    if (auto sink = PulseSink::open(sampleRate))
-        return sink;
-    return openSilentSink(sampleRate);
+    return {[](int sampleRate, FrameSource &source) {
+                if (auto output = PulseOutput::open(sampleRate, source))
+                    return output;
+                return openSilentOutput(sampleRate, source);
+            },
+            soundServerAvailable};
+}
+
+AudioOutputs silentOutputs()
+{
+    return {openSilentOutput, [] { return false; }};
 }
 
 bool soundServerAvailable()
 {
-    const pa_sample_spec spec = sampleSpec(44100);
-    int error = 0;
-    pa_simple *s = pa_simple_new(nullptr, "Rousewick", PA_STREAM_PLAYBACK, nullptr, "Sound check",
-                                 &spec, nullptr, nullptr, &error);
-    if (!s)
-        return false;
-    pa_simple_free(s);
-    return true;
+    return PulseServer::instance().ready();
+}
+
+OutputCheck checkDefaultOutput(int timeoutMs)
+{
+    struct Query {
+        OutputCheck result;
+        bool done = false;
+        pa_operation *operation = nullptr;
+    };
+    auto query = std::make_shared<Query>();
+    PulseServer &server = PulseServer::instance();
+    if (!server.ready())
+        return query->result;
+    {
+        PulseServer::Lock lock;
+        pa_context *context = server.readyContext();
+        if (!context)
+            return query->result;
+        query->result.server = true;
+        query->operation = pa_context_get_server_info(
+            context,
+            [](pa_context *c, const pa_server_info *info, void *data) {
+                auto *q = static_cast<Query *>(data);
+                pa_operation_unref(q->operation);
+                q->operation = nullptr;
+                if (!info || !info->default_sink_name) {
+                    q->done = true;
+                    return;
+                }
+                q->operation = pa_context_get_sink_info_by_name(
+                    c, info->default_sink_name,
+                    [](pa_context *, const pa_sink_info *sink, int eol, void *data) {
+                        auto *q = static_cast<Query *>(data);
+                        if (sink) {
+                            q->result.known = true;
+                            q->result.outputName = QString::fromUtf8(
+                                sink->description ? sink->description : sink->name);
+                            q->result.muted = sink->mute != 0;
+                            q->result.volumePercent =
+                                int((uint64_t(pa_cvolume_max(&sink->volume)) * 100 +
+                                     PA_VOLUME_NORM / 2) /
+                                    PA_VOLUME_NORM);
+                        }
+                        if (eol) {
+                            pa_operation_unref(q->operation);
+                            q->operation = nullptr;
+                            q->done = true;
+                        }
+                    },
+                    q);
+                if (!q->operation)
+                    q->done = true;
+            },
+            query.get());
+        if (!query->operation)
+            return query->result;
+    }
+    const bool answered = pollFor(timeoutMs, [&] {
+        PulseServer::Lock lock;
+        return query->done;
+    });
+    PulseServer::Lock lock;
+    if (!answered && query->operation) {
+        pa_operation_cancel(query->operation);
+        pa_operation_unref(query->operation);
+        query->operation = nullptr;
+        query->result.known = false;
+    }
+    return query->result;
 }
 
 } // namespace platform

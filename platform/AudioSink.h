@@ -9,32 +9,60 @@
 namespace platform
 {
 
-// Where decoded sound goes: interleaved stereo float frames at the sound's own rate. All calls
-// come from one thread, the sound's player thread.
-class AudioSink
+// What an output plays: it pulls interleaved stereo float frames, at the sound's own rate, on a
+// thread of its own, a few milliseconds ahead of what is heard.
+class FrameSource
 {
 public:
-    virtual ~AudioSink() = default;
-    // Blocks while the output is full, so the caller is paced by the output.
-    virtual bool write(const float *frames, int64_t count) = 0;
-    // Frames written but not yet heard.
-    virtual int64_t pendingFrames() = 0;
-    // Drops what is pending (a pause or a jump must not play the old sound on).
-    virtual void flush() = 0;
-    // Waits until everything written has been heard.
-    virtual void drain() = 0;
+    virtual ~FrameSource() = default;
+    // Fills `out` with up to `count` frames; 0 means there is nothing more.
+    virtual int64_t pull(float *out, int64_t count) = 0;
+    // Everything pulled has been heard and there is nothing more. Called at most once.
+    virtual void finished() = 0;
+    // The output can no longer be heard (the sound server went away). Called at most once.
+    virtual void failed() = 0;
+};
+
+// One run of sound from a source to the speakers, started when made. Destroying it silences it
+// at once, without waiting for the output's thread, and no call to the source follows.
+class AudioOutput
+{
+public:
+    virtual ~AudioOutput() = default;
+    // How many of the frames pulled have been heard by now.
+    virtual int64_t heardFrames() const = 0;
     // Whether a real sound device is behind this output.
     virtual bool audible() const = 0;
 };
 
-using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>(int sampleRate)>;
+// Where sounds are played.
+struct AudioOutputs {
+    std::function<std::unique_ptr<AudioOutput>(int sampleRate, FrameSource &source)> open;
+    // Whether open() would give an audible output now.
+    std::function<bool()> available;
+};
 
-// PulseAudio when a server answers, otherwise a silent output that keeps real-time pace.
-std::unique_ptr<AudioSink> openDefaultSink(int sampleRate);
-// The silent output alone.
-std::unique_ptr<AudioSink> openSilentSink(int sampleRate);
+// The sound server's default output when a server is connected, otherwise a silent output.
+AudioOutputs defaultOutputs();
+// Silent outputs only: they play nothing, but pull at the pace a sound card would, so
+// positions, lengths and the end of a sound behave as they do with a device.
+AudioOutputs silentOutputs();
+std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &source);
 
-// Whether a sound server answers right now.
+// The one connection to the sound server (PulseAudio, or PipeWire's PulseAudio service), kept
+// on a thread of its own and made again by itself whenever the server goes away and comes back.
+// The first call waits up to a second for the server to answer; later ones do not wait.
 bool soundServerAvailable();
+
+// What the default output is like, for a check before an alarm.
+struct OutputCheck {
+    bool server = false;   // a sound server answered
+    bool known = false;    // ...and told us about its default output
+    QString outputName;    // the output's description, for messages
+    bool muted = false;    // the output is muted
+    int volumePercent = 0; // its volume, the loudest channel, 100 = normal
+};
+// Asks the server, waiting at most `timeoutMs`. Call it off the user-interface thread.
+OutputCheck checkDefaultOutput(int timeoutMs);
 
 } // namespace platform

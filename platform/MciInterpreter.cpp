@@ -94,8 +94,8 @@ const char *modeWord(SoundDevice::Mode mode)
 
 } // namespace
 
-MciInterpreter::MciInterpreter(AudioSinkFactory sinks, QString folder)
-    : m_sinks(std::move(sinks)),
+MciInterpreter::MciInterpreter(AudioOutputs outputs, QString folder)
+    : m_outputs(std::move(outputs)),
       m_dataFolder(folder.isEmpty() ? platform::dataFolder() : std::move(folder))
 {
 }
@@ -151,7 +151,7 @@ int MciInterpreter::open(std::string_view rest)
     const QString path =
         resolvePath(QString::fromLocal8Bit(rawPath.data(), qsizetype(rawPath.size())));
     SoundDevice::OpenError error;
-    auto sound = SoundDevice::open(path, m_sinks, &error);
+    auto sound = SoundDevice::open(path, m_outputs, &error);
     if (!sound)
         return error == SoundDevice::OpenError::NotFound ? FileNotFound : CannotPlayFile;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -177,6 +177,9 @@ int MciInterpreter::send(std::string_view command, char *reply, int replySize)
     if (w.empty())
         return UnrecognizedCommand;
 
+    // A failed command leaves an empty reply, so nothing from an earlier one is read again.
+    if (reply && replySize > 0)
+        reply[0] = '\0';
     const auto finish = [&](int code, const std::optional<std::string> &answer) {
         if (code != NoError)
             return code;

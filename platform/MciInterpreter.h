@@ -14,7 +14,8 @@ namespace platform
 {
 
 // The media-control command strings the player speaks, carried out on real sound devices.
-// Devices are kept by alias. A failed command returns a non-zero code and changes nothing.
+// Devices are kept by alias. A failed command returns a non-zero code, changes nothing and
+// leaves an empty reply.
 class MciInterpreter
 {
 public:
@@ -33,7 +34,7 @@ public:
         BadInteger = 278,
     };
 
-    explicit MciInterpreter(AudioSinkFactory sinks = openDefaultSink,
+    explicit MciInterpreter(AudioOutputs outputs = defaultOutputs(),
                             QString dataFolder = QString());
     ~MciInterpreter();
 
@@ -68,7 +69,7 @@ private:
     QString resolvePath(const QString &path) const;
     Device *find(std::string_view alias);
 
-    AudioSinkFactory m_sinks;
+    AudioOutputs m_outputs;
     QString m_dataFolder;
     std::map<QString, Device> m_devices; // by alias, lower case
 };

@@ -1,36 +1,36 @@
 #pragma once
 
 #include "platform/AudioSink.h"
+#include "platform/SoundDecoder.h"
 
 #include <QString>
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-struct sf_private_tag;
 struct SRC_STATE_tag;
 
 namespace platform
 {
 
-// One open sound file, decoded a little at a time on a thread of its own and written to an
-// audio output. Every member may be called from the user-interface thread; none blocks for
-// longer than it takes the player thread to finish one block.
-class SoundDevice
+// One open sound file. While it plays, an output pulls it from the decoder on the output's own
+// thread, a few milliseconds ahead of the speaker; every member may be called from the
+// user-interface thread and none waits for more than it takes to start or drop an output.
+// When the output fails (the sound server went away) the sound goes on in real time on a silent
+// output, and back to a real one as soon as one is there again.
+class SoundDevice final : private FrameSource
 {
 public:
     enum class Mode { NotReady, Playing, Paused, Stopped };
-    enum class OpenError { None, NotFound, NotDecodable };
+    using OpenError = SoundDecoder::Error;
 
-    static std::unique_ptr<SoundDevice> open(const QString &path, const AudioSinkFactory &sinks,
+    static std::unique_ptr<SoundDevice> open(const QString &path, AudioOutputs outputs,
                                              OpenError *error);
-    ~SoundDevice();
+    ~SoundDevice() override;
     SoundDevice(const SoundDevice &) = delete;
     SoundDevice &operator=(const SoundDevice &) = delete;
 
@@ -39,6 +39,7 @@ public:
     int64_t lengthMs() const;
     int64_t positionMs() const;
     Mode mode() const;
+    // Whether what plays now (or would play now) is heard from a real device.
     bool audible() const;
 
     // Starts at the current position (from the start when the sound is at its end), or at `ms`.
@@ -60,49 +61,56 @@ public:
     void setSpeed(int speed);
 
 private:
-    SoundDevice(QString path, sf_private_tag *file, int channels, int rate, int64_t frames,
-                AudioSinkFactory sinks);
+    SoundDevice(QString path, std::unique_ptr<SoundDecoder> decoder, AudioOutputs outputs);
+
+    // The output's thread.
+    int64_t pull(float *out, int64_t count) override;
+    void finished() override;
+    void failed() override;
+
+    // With m_outputMutex held.
+    void startOutput();
+    void dropOutput(Mode then);
     void jumpTo(int64_t ms, Mode mode);
-    void run();
-    void jumpLocked(int64_t frame);
-    int64_t decode(float *stereo, int64_t frames);
-    int64_t fillBlock(float *out, int64_t frames, double ratio);
-    void publishPlayedLocked(int64_t pending);
+    // The watcher's thread: replaces a failed or silent output with a real one when it can.
+    void watch();
+
+    int64_t decode(float *out, int64_t count);
+    int64_t fileFrameAt(int64_t outputFrame) const;
 
     const QString m_path;
-    sf_private_tag *m_file;
-    const int m_fileChannels;
     const int m_rate;
     const int64_t m_frames;
-    AudioSinkFactory m_sinkFactory;
+    const AudioOutputs m_outputs;
 
-    mutable std::mutex m_mutex;
+    // Held while an output is made, asked or dropped; taken before m_mutex, never inside it.
+    mutable std::mutex m_outputMutex;
+    std::unique_ptr<AudioOutput> m_output;
+
+    mutable std::mutex m_mutex; // everything below
     std::condition_variable m_wake;
+    bool m_outputAudible = false;
     Mode m_mode = Mode::Stopped;
     bool m_quit = false;
-    bool m_jump = false; // the player thread must restart decoding at m_jumpFrame
-    int64_t m_jumpFrame = 0;
-    int64_t m_position = 0;                             // the frame of the file being heard now...
-    std::chrono::steady_clock::time_point m_positionAt; // ...as of then (unset: not moving)
-    int64_t m_positionCap = 0;                          // no further than what has been decoded
-    bool m_audible = false;
+    bool m_outputFailed = false;
+    int64_t m_position = 0; // the file frame where a stopped or paused sound stands
     int m_left = 1000, m_right = 1000, m_speed = 1000;
     bool m_leftOn = true, m_rightOn = true, m_muted = false;
 
-    // Player thread only: how output frames map back to file frames.
+    // The current output's run: where it started and how its frames map back to the file.
     struct Mark {
-        int64_t outputEnd;
-        int64_t fileEnd;
+        int64_t output; // from this output frame on...
+        int64_t file;   // ...the file frame was this...
+        int speed;      // ...and moved at this speed
     };
-    std::deque<Mark> m_marks;
-    int64_t m_outputWritten = 0;
+    std::vector<Mark> m_marks;
+    int64_t m_pulled = 0;
+    std::unique_ptr<SoundDecoder> m_decoder;
     int64_t m_decodeFrame = 0;
     SRC_STATE_tag *m_resampler = nullptr;
-    std::unique_ptr<float[]> m_pullBuffer;
-    std::vector<float> m_raw; // a block as the file has it, before it is made stereo
-    std::unique_ptr<AudioSink> m_sink;
+    std::unique_ptr<float[]> m_resampleInput;
 
-    std::thread m_thread;
+    std::thread m_watcher;
 };
 
 } // namespace platform

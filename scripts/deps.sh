@@ -7,14 +7,14 @@ set -euo pipefail
 BUILD_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev
-    libsndfile1-dev libpulse-dev libsamplerate0-dev librsvg2-bin
+    libsndfile1-dev libmpg123-dev libpulse-dev libsamplerate0-dev librsvg2-bin
 )
 # Loaded at run time, not linked: the X11 platform plugin, SVG icons, the clock's faces.
 RUN_PACKAGES=(
     qt6-qpa-plugins libqt6svg6 fonts-urw-base35 fonts-dejavu-core fonts-liberation2
 )
 TEST_PACKAGES=(
-    pulseaudio pulseaudio-utils xvfb xauth faketime trayer xdotool x11-utils bc
+    pulseaudio pulseaudio-utils lame xvfb xauth faketime trayer xdotool x11-utils bc
     python3 python3-dbus python3-gi dbus weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file groff-base
     clang libclang-rt-14-dev clang-tidy clang-format procps util-linux

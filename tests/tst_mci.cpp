@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 using platform::MciInterpreter;
 
@@ -63,7 +65,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, lengthMs);
         QFETCH(QByteArray, device);
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(file).toStdString(), nullptr, 0), 0);
         QVERIFY(qAbs(number(mci, "status song length") - lengthMs) <= 30);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
@@ -73,7 +75,7 @@ private slots:
 
     void playPauseResumeSeek()
     {
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         QCOMPARE(mci.send("play song", nullptr, 0), 0);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
@@ -106,7 +108,7 @@ private slots:
 
     void endOfSongThroughThePlayer()
     {
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         MusicModule player(
             [&](const QByteArray &c, char *r, int n) { return mci.send(c.toStdString(), r, n); });
         player.FileName = mp3;
@@ -124,7 +126,7 @@ private slots:
 
     void controlsAreKept()
     {
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         QCOMPARE(mci.send("setaudio song volume to 600", nullptr, 0), 0);
         QCOMPARE(mci.send("setaudio song left volume to 200", nullptr, 0), 0);
@@ -186,14 +188,15 @@ private slots:
     {
         QFETCH(QByteArray, command);
         QFETCH(int, error);
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         char buffer[16];
         std::memset(buffer, 'x', sizeof buffer);
         const int code = mci.send(command.toStdString(), buffer, sizeof buffer);
         QCOMPARE(code, error);
         QVERIFY(!MciInterpreter::errorText(code).isEmpty());
-        QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(sizeof buffer, 'x'));
+        // The reply is left empty, so nothing from an earlier command is read again.
+        QCOMPARE(buffer[0], '\0');
         // The open sound is as it was, and nothing else was opened.
         QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
         QCOMPARE(number(mci, "status song position"), 0);
@@ -219,56 +222,92 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(file.fileName()).toStdString(), nullptr, 0),
                  int(MciInterpreter::CannotPlayFile));
     }
 
     void replyNeverOverrunsTheBuffer()
     {
-        MciInterpreter mci(platform::openSilentSink);
+        MciInterpreter mci(platform::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
-        // "stopped" and its NUL take 8 bytes: 7 is one short, 8 fits exactly; nothing is ever
-        // written past the size given.
+        // "stopped" and its NUL take 8 bytes: 7 is one short (the reply is left empty), 8 fits
+        // exactly; nothing is ever written past the size given.
         char buffer[16];
         for (const int size : {4, 7}) {
             std::memset(buffer, 'x', sizeof buffer);
             QCOMPARE(mci.send("status song mode", buffer, size), int(MciInterpreter::ReplyTooLong));
-            QCOMPARE(QByteArray(buffer, 16), QByteArray(16, 'x'));
+            QCOMPARE(QByteArray(buffer, 16), '\0' + QByteArray(15, 'x'));
         }
         std::memset(buffer, 'x', sizeof buffer);
         QCOMPARE(mci.send("status song mode", buffer, 8), 0);
         QCOMPARE(QByteArray(buffer, 9), QByteArray("stopped\0x", 9));
     }
 
-    void aSoundServerThatGoesAwayLeavesTheSoundRunning()
+    void aSoundServerThatGoesAwayAndComesBack()
     {
-        // An output that takes the first block and then fails, as when the server dies.
-        struct DyingSink : platform::AudioSink {
-            int writes = 0;
-            bool write(const float *, int64_t) override { return ++writes < 2; }
-            int64_t pendingFrames() override { return 0; }
-            void flush() override {}
-            void drain() override {}
-            bool audible() const override { return true; }
+        // Outputs that stand for a server: the first fails after its first block, as when the
+        // server dies; while "down" only silent outputs are to be had; then it is back.
+        struct Server {
+            std::atomic<bool> up{true};
+            std::atomic<int> opened{0};
         };
-        MciInterpreter mci([](int) { return std::make_unique<DyingSink>(); });
+        struct DyingOutput : platform::AudioOutput {
+            explicit DyingOutput(platform::FrameSource &source)
+            {
+                thread = std::thread([&source] {
+                    float block[2 * 256];
+                    source.pull(block, 256);
+                    source.failed();
+                });
+            }
+            ~DyingOutput() override { thread.join(); }
+            int64_t heardFrames() const override { return 0; }
+            bool audible() const override { return true; }
+            std::thread thread;
+        };
+        auto server = std::make_shared<Server>();
+        platform::AudioOutputs outputs{
+            [server](int rate,
+                     platform::FrameSource &source) -> std::unique_ptr<platform::AudioOutput> {
+                if (server->opened++ == 0) {
+                    server->up = false;
+                    return std::make_unique<DyingOutput>(source);
+                }
+                if (!server->up)
+                    return platform::openSilentOutput(rate, source);
+                // Back: a real output again (a silent one that says it is heard will do here).
+                struct BackOutput : platform::AudioOutput {
+                    std::unique_ptr<platform::AudioOutput> inner;
+                    int64_t heardFrames() const override { return inner->heardFrames(); }
+                    bool audible() const override { return true; }
+                };
+                auto back = std::make_unique<BackOutput>();
+                back->inner = platform::openSilentOutput(rate, source);
+                return back;
+            },
+            [server] { return server->up.load(); }};
+        MciInterpreter mci(outputs);
         QCOMPARE(mci.audible("song"), std::nullopt);
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
-        QVERIFY(reply(mci, "sysinfo song installname").contains("PulseAudio"));
-        QCOMPARE(mci.audible("song"), std::optional<bool>(true));
         QCOMPARE(mci.send("play song", nullptr, 0), 0);
         QTRY_VERIFY(reply(mci, "sysinfo song installname").contains("no sound device"));
         QCOMPARE(mci.audible("song"), std::optional<bool>(false)); // what the alarm is told
-        // Real time goes on: not at the end at once, and the end still comes.
+        // Real time goes on: not at the end at once.
         QVERIFY(number(mci, "status song position") < 1500);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
+        const qint64 before = number(mci, "status song position");
+        server->up = true;
+        QTRY_COMPARE(mci.audible("song"), std::optional<bool>(true));
+        QVERIFY(reply(mci, "sysinfo song installname").contains("PulseAudio"));
+        // It went on from where it was, not from the start.
+        QVERIFY(number(mci, "status song position") >= before);
         QTRY_COMPARE_WITH_TIMEOUT(reply(mci, "status song mode"), QByteArray("stopped"), 4000);
     }
 
     void bareNamesAreFoundInTheDataFolder()
     {
-        MciInterpreter mci(platform::openSilentSink, dir.path());
+        MciInterpreter mci(platform::silentOutputs(), dir.path());
         QCOMPARE(mci.send("open \"tone.wav\" alias song", nullptr, 0), 0);
         QVERIFY(number(mci, "status song length") > 1900);
     }

@@ -140,6 +140,12 @@ private slots:
         player.Play();
         QCOMPARE(device.sent.at(1).command,
                  QByteArray("open \"\"/home/me/My Sounds/wake up.wav\"\" alias song"));
+
+        // Only spaces are trimmed: a tab or a line break belongs to the name.
+        device.sent.clear();
+        player.FileName = QStringLiteral(" \tbell.wav\n ");
+        player.Play();
+        QCOMPARE(device.sent.at(1).command, QByteArray("open \"\tbell.wav\n\" alias song"));
     }
 
     void endOfSong_data()

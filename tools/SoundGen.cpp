@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace SoundGen
@@ -15,34 +16,61 @@ namespace
 std::string write(const std::string &path, const std::vector<float> &mono, int rate, int channels)
 {
     const bool mp3 = path.size() > 4 && path.compare(path.size() - 4, 4, ".mp3") == 0;
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format =
-        mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    SNDFILE *file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file)
-        return std::string("cannot write ") + path + ": " + sf_strerror(nullptr);
     std::vector<float> frames(mono.size() * size_t(channels));
     for (size_t i = 0; i < mono.size(); ++i)
         for (int c = 0; c < channels; ++c)
             frames[i * size_t(channels) + size_t(c)] = mono[i];
-    const sf_count_t written = sf_writef_float(file, frames.data(), sf_count_t(mono.size()));
-    sf_close(file);
-    if (written != sf_count_t(mono.size()))
-        return "short write to " + path;
-    return {};
+    return writeFrames(path, frames, rate, channels,
+                       mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)
+                           : (SF_FORMAT_WAV | SF_FORMAT_PCM_16));
 }
 
 } // namespace
 
-std::string writeTone(const std::string &path, double frequency, double seconds, int sampleRate,
-                      int channels)
+std::string writeFrames(const std::string &path, const std::vector<float> &frames, int sampleRate,
+                        int channels, int format)
+{
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE *file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file)
+        return std::string("cannot write ") + path + ": " + sf_strerror(nullptr);
+    const sf_count_t count = sf_count_t(frames.size() / size_t(channels));
+    const sf_count_t written = sf_writef_float(file, frames.data(), count);
+    sf_close(file);
+    if (written != count)
+        return "short write to " + path;
+    return {};
+}
+
+std::vector<float> tone(double frequency, double seconds, int sampleRate)
 {
     std::vector<float> mono(size_t(seconds * sampleRate));
     for (size_t i = 0; i < mono.size(); ++i)
         mono[i] = float(0.5 * std::sin(2.0 * M_PI * frequency * double(i) / sampleRate));
-    return write(path, mono, sampleRate, channels);
+    return mono;
+}
+
+std::vector<float> varied(double seconds, int sampleRate)
+{
+    std::vector<float> mono = tone(440, seconds, sampleRate);
+    uint32_t noise = 12345;
+    const size_t quarter = size_t(sampleRate / 4);
+    for (size_t i = 0; i < mono.size(); ++i) {
+        if ((i / quarter) % 2 == 1) {
+            noise = noise * 1664525u + 1013904223u;
+            mono[i] = float(int32_t(noise) / 2147483648.0 * 0.5);
+        }
+    }
+    return mono;
+}
+
+std::string writeTone(const std::string &path, double frequency, double seconds, int sampleRate,
+                      int channels)
+{
+    return write(path, tone(frequency, seconds, sampleRate), sampleRate, channels);
 }
 
 std::string writeAlarm(const std::string &path)

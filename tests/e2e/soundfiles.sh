@@ -1,0 +1,8 @@
+#!/bin/bash
+# Every kind of sound file heard whole through a real PulseAudio server's null sink.
+# Usage: soundfiles.sh TST_SOUNDFILES
+source "$(dirname "$0")/lib.sh"
+start_pulse
+ROUSEWICK_TEST_MONITOR=e2e.monitor QT_QPA_PLATFORM=offscreen "$1" heardWholeThroughTheServer \
+    || fail "a sound file was not heard whole"
+echo "PASS: every sound file heard whole"

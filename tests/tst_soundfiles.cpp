@@ -1,0 +1,275 @@
+// Sound files of every common kind, made here by our own generator, libsndfile and the lame
+// encoder: exact lengths, sample-exact seeks, more channels mixed down, and (with a sound server,
+// as tests/e2e/soundfiles.sh runs it) every file heard whole through a null sink.
+#include "SoundGen.h"
+#include "platform/MciInterpreter.h"
+#include "platform/SoundDecoder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using platform::SoundDecoder;
+
+namespace
+{
+
+struct Fixture {
+    QString name;
+    QString file;
+    int rate;
+    int64_t frames;      // the true length
+    int64_t lengthSlack; // what the file cannot tell us (see the table)
+};
+
+// Records a sink's monitor, mono at 44.1 kHz, for as long as it lives.
+class MonitorRecorder
+{
+public:
+    explicit MonitorRecorder(const QByteArray &monitor)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 1};
+        m_stream = pa_simple_new(nullptr, "tst_soundfiles", PA_STREAM_RECORD, monitor.constData(),
+                                 "record", &spec, nullptr, nullptr, nullptr);
+        if (m_stream)
+            m_thread = std::thread([this] {
+                std::vector<float> block(441);
+                while (!m_quit && pa_simple_read(m_stream, block.data(),
+                                                 block.size() * sizeof(float), nullptr) == 0) {
+                    std::lock_guard lock(m_mutex);
+                    m_samples.insert(m_samples.end(), block.begin(), block.end());
+                }
+            });
+    }
+    ~MonitorRecorder()
+    {
+        m_quit = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_stream)
+            pa_simple_free(m_stream);
+    }
+    bool ok() const { return m_stream; }
+    // Seconds of sound (10 ms windows above a low threshold).
+    double loudSeconds()
+    {
+        std::lock_guard lock(m_mutex);
+        int loud = 0;
+        for (size_t i = 0; i + 441 <= m_samples.size(); i += 441) {
+            double sum = 0;
+            for (size_t j = i; j < i + 441; ++j)
+                sum += double(m_samples[j]) * m_samples[j];
+            loud += std::sqrt(sum / 441) > 0.01;
+        }
+        return loud / 100.0;
+    }
+
+private:
+    pa_simple *m_stream = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false};
+    std::mutex m_mutex;
+    std::vector<float> m_samples;
+};
+
+std::vector<float> decodeAll(SoundDecoder &decoder)
+{
+    std::vector<float> all(size_t(decoder.frames() + 4096) * 2);
+    const int64_t n = decoder.readStereo(all.data(), decoder.frames() + 4096);
+    all.resize(size_t(n) * 2);
+    return all;
+}
+
+} // namespace
+
+class tst_SoundFiles : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::vector<Fixture> fixtures;
+
+    QString path(const QString &name) { return dir.filePath(name); }
+
+    void addSndfile(const QString &name, int format, int rate, int channels = 1, int64_t slack = 0)
+    {
+        const QString file = path(name);
+        const std::vector<float> mono = SoundGen::tone(440, 1.0, rate);
+        std::vector<float> frames;
+        for (float v : mono)
+            frames.insert(frames.end(), size_t(channels), v);
+        QCOMPARE(SoundGen::writeFrames(file.toStdString(), frames, rate, channels, format),
+                 std::string());
+        fixtures.push_back({name, file, rate, int64_t(mono.size()), slack});
+    }
+
+    // MP3 through the lame encoder, from a WAV of the varied signal.
+    void addMp3(const QString &name, const QStringList &options, int64_t slack)
+    {
+        constexpr int Rate = 44100;
+        const QString wav = path(name + QStringLiteral(".source.wav"));
+        const std::vector<float> mono = SoundGen::varied(1.5, Rate);
+        QCOMPARE(SoundGen::writeFrames(wav.toStdString(), mono, Rate, 1,
+                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                 std::string());
+        const QString file = path(name);
+        QProcess lame;
+        lame.start(QStringLiteral("lame"),
+                   QStringList{QStringLiteral("--quiet")} + options + QStringList{wav, file});
+        QVERIFY2(lame.waitForFinished(30000) && lame.exitCode() == 0,
+                 "the lame encoder is needed (Debian package lame)");
+        fixtures.push_back({name, file, Rate, int64_t(mono.size()), slack});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        constexpr int Wav = SF_FORMAT_WAV;
+        addSndfile(QStringLiteral("pcm16.wav"), Wav | SF_FORMAT_PCM_16, 44100);
+        addSndfile(QStringLiteral("pcm24 stereo.wav"), Wav | SF_FORMAT_PCM_24, 48000, 2);
+        addSndfile(QStringLiteral("pcm32.wav"), Wav | SF_FORMAT_PCM_32, 22050);
+        addSndfile(QStringLiteral("u8 8k.wav"), Wav | SF_FORMAT_PCM_U8, 8000);
+        addSndfile(QStringLiteral("float 96k.wav"), Wav | SF_FORMAT_FLOAT, 96000);
+        addSndfile(QStringLiteral("double.wav"), Wav | SF_FORMAT_DOUBLE, 44100);
+        addSndfile(QStringLiteral("alaw.wav"), Wav | SF_FORMAT_ALAW, 8000);
+        addSndfile(QStringLiteral("ulaw.wav"), Wav | SF_FORMAT_ULAW, 8000);
+        // libsndfile writes the length padded to whole blocks (of 505 samples) into the fact
+        // chunk of its IMA files; other writers, and its MS ADPCM, give the true one.
+        addSndfile(QStringLiteral("ima adpcm.wav"), Wav | SF_FORMAT_IMA_ADPCM, 22050, 1, 504);
+        addSndfile(QStringLiteral("ms adpcm.wav"), Wav | SF_FORMAT_MS_ADPCM, 22050);
+        addSndfile(QStringLiteral("six channels.wav"), Wav | SF_FORMAT_PCM_16, 48000, 6);
+        addSndfile(QStringLiteral("tone.flac"), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100);
+        addSndfile(QStringLiteral("tone.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2);
+        addSndfile(QStringLiteral("tone.opus"), SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000);
+        // With a LAME/Xing/Info header the encoder's delay and padding are known and removed:
+        // exact. Without one nothing in the file says how much of the first and the last frame
+        // is padding: the length is what decodes, one frame (1,152 samples) plus the encoder's
+        // delay (576 + 529) at most beyond the true one.
+        addMp3(QStringLiteral("cbr info.mp3"), {QStringLiteral("-b"), QStringLiteral("128")}, 0);
+        addMp3(QStringLiteral("vbr xing.mp3"), {QStringLiteral("-V"), QStringLiteral("4")}, 0);
+        addMp3(QStringLiteral("cbr bare.mp3"),
+               {QStringLiteral("-b"), QStringLiteral("128"), QStringLiteral("-t")}, 1152 + 1105);
+        addMp3(QStringLiteral("vbr bare.mp3"),
+               {QStringLiteral("-V"), QStringLiteral("4"), QStringLiteral("-t")}, 1152 + 1105);
+    }
+
+    void lengthIsExact_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < fixtures.size(); ++i)
+            QTest::newRow(qPrintable(fixtures[i].name)) << int(i);
+    }
+    void lengthIsExact()
+    {
+        QFETCH(int, index);
+        const Fixture &f = fixtures[size_t(index)];
+        SoundDecoder::Error error;
+        auto decoder = SoundDecoder::open(f.file, &error);
+        QVERIFY(decoder);
+        QCOMPARE(decoder->rate(), f.rate);
+        // Within a millisecond of the truth (or of what the file can tell), and everything the
+        // length promises decodes: nothing is cut short.
+        const int64_t oneMs = f.rate / 1000;
+        QVERIFY2(
+            decoder->frames() >= f.frames - oneMs &&
+                decoder->frames() <= f.frames + oneMs + f.lengthSlack,
+            qPrintable(QStringLiteral("%1 frames, true %2").arg(decoder->frames()).arg(f.frames)));
+        QCOMPARE(int64_t(decodeAll(*decoder).size() / 2), decoder->frames());
+        // The same through the media-control interface, in milliseconds.
+        platform::MciInterpreter mci(platform::silentOutputs());
+        QCOMPARE(mci.send("open \"" + f.file.toStdString() + "\" alias song", nullptr, 0), 0);
+        char reply[32];
+        QCOMPARE(mci.send("status song length", reply, sizeof reply), 0);
+        QCOMPARE(qint64(QByteArray(reply).toLongLong()), decoder->frames() * 1000 / f.rate);
+    }
+
+    void seeksLandOnTheSample_data() { lengthIsExact_data(); }
+    void seeksLandOnTheSample()
+    {
+        QFETCH(int, index);
+        const Fixture &f = fixtures[size_t(index)];
+        SoundDecoder::Error error;
+        auto decoder = SoundDecoder::open(f.file, &error);
+        QVERIFY(decoder);
+        const std::vector<float> all = decodeAll(*decoder);
+        for (const int64_t at : {int64_t(0), int64_t(1), int64_t(1151), f.frames / 3,
+                                 f.frames * 2 / 3 + 7, decoder->frames() - 100}) {
+            decoder->seek(at);
+            std::vector<float> some(200);
+            const int64_t n = decoder->readStereo(some.data(), 100);
+            QCOMPARE(n, std::min<int64_t>(100, decoder->frames() - at));
+            for (int64_t i = 0; i < n * 2; ++i)
+                QVERIFY2(std::fabs(some[size_t(i)] - all[size_t(at * 2 + i)]) < 1e-6f,
+                         qPrintable(QStringLiteral("frame %1 after a seek to %2 differs")
+                                        .arg(at + i / 2)
+                                        .arg(at)));
+        }
+    }
+
+    void moreChannelsAreMixedDownNotCut()
+    {
+        // Sound only in the centre, low-frequency and back channels of a 5.1 file.
+        const QString file = path(QStringLiteral("back only.wav"));
+        const std::vector<float> mono = SoundGen::tone(440, 0.5, 48000);
+        std::vector<float> frames;
+        for (float v : mono)
+            frames.insert(frames.end(), {0.0f, 0.0f, v, v, v, v});
+        QCOMPARE(SoundGen::writeFrames(file.toStdString(), frames, 48000, 6,
+                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                 std::string());
+        SoundDecoder::Error error;
+        auto decoder = SoundDecoder::open(file, &error);
+        QVERIFY(decoder);
+        QCOMPARE(decoder->channels(), 6);
+        const std::vector<float> stereo = decodeAll(*decoder);
+        float left = 0, right = 0, loudest = 0;
+        for (size_t i = 0; i < stereo.size(); i += 2) {
+            left = std::max(left, std::fabs(stereo[i]));
+            right = std::max(right, std::fabs(stereo[i + 1]));
+            loudest = std::max(loudest, std::fabs(stereo[i]) + std::fabs(stereo[i + 1]));
+        }
+        QVERIFY(left > 0.1f && right > 0.1f);
+        // Every channel at full scale cannot clip.
+        std::vector<float> full(6, 1.0f), out(2);
+        platform::mixToStereo(full.data(), 6, platform::stereoGains(6).data(), out.data(), 1);
+        QVERIFY(out[0] <= 1.0001f && out[1] <= 1.0001f);
+    }
+
+    void heardWholeThroughTheServer_data() { lengthIsExact_data(); }
+    void heardWholeThroughTheServer()
+    {
+        const QByteArray monitor = qgetenv("ROUSEWICK_TEST_MONITOR");
+        if (monitor.isEmpty())
+            QSKIP("needs a sound server with a null sink: tests/e2e/soundfiles.sh runs this");
+        QFETCH(int, index);
+        const Fixture &f = fixtures[size_t(index)];
+        platform::MciInterpreter mci;
+        QCOMPARE(mci.send("open \"" + f.file.toStdString() + "\" alias song", nullptr, 0), 0);
+        char reply[64];
+        QCOMPARE(mci.send("sysinfo song installname", reply, sizeof reply), 0);
+        QVERIFY2(QByteArray(reply).contains("PulseAudio"), reply);
+        MonitorRecorder recorder(monitor);
+        QVERIFY(recorder.ok());
+        QTest::qWait(100);
+        QCOMPARE(mci.send("play song", nullptr, 0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mci.send("status song mode", reply, sizeof reply) == 0 &&
+                                     QByteArray(reply) == "stopped",
+                                 5000);
+        QTest::qWait(100);
+        const double heard = recorder.loudSeconds();
+        const double length = double(f.frames) / f.rate;
+        QVERIFY2(std::fabs(heard - length) <= 0.03,
+                 qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(length)));
+    }
+};
+
+QTEST_MAIN(tst_SoundFiles)
+#include "tst_soundfiles.moc"
