@@ -171,15 +171,15 @@ struct MciInterpreter::Request {
 
 int MciInterpreter::send(std::string_view command, char *reply, int replySize)
 {
+    // A failed command leaves an empty reply, so nothing from an earlier one is read again.
+    if (reply && replySize > 0)
+        reply[0] = '\0';
     if (const size_t nul = command.find('\0'); nul != std::string_view::npos)
         command = command.substr(0, nul);
     const std::vector<std::string_view> w = words(command);
     if (w.empty())
         return UnrecognizedCommand;
 
-    // A failed command leaves an empty reply, so nothing from an earlier one is read again.
-    if (reply && replySize > 0)
-        reply[0] = '\0';
     const auto finish = [&](int code, const std::optional<std::string> &answer) {
         if (code != NoError)
             return code;
