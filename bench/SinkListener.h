@@ -41,6 +41,8 @@ public:
     }
     // The time the first loud sample was played, or nothing yet.
     Clock::time_point heard() const { return m_heard.load(); }
+    // The time the latest loud sample was played.
+    Clock::time_point lastLoud() const { return m_lastLoud.load(); }
 
 private:
     void run()
@@ -51,16 +53,16 @@ private:
             if (pa_simple_read(m_stream, block.data(), block.size() * sizeof(float), &error) < 0)
                 return;
             const auto now = Clock::now();
-            if (!m_armed)
-                continue;
             for (size_t i = 0; i < block.size(); ++i) {
                 if (std::fabs(block[i]) > 0.01f) {
                     // The sample was played (block.size() - i) samples before this read ended.
-                    const auto back =
-                        std::chrono::microseconds((block.size() - i) * 1000000 / 44100);
-                    m_heard = now - back;
-                    m_armed = false;
-                    break;
+                    const auto at =
+                        now - std::chrono::microseconds((block.size() - i) * 1000000 / 44100);
+                    m_lastLoud = at;
+                    if (m_armed) {
+                        m_heard = at;
+                        m_armed = false;
+                    }
                 }
             }
         }
@@ -68,5 +70,5 @@ private:
     pa_simple *m_stream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_quit{false}, m_armed{false};
-    std::atomic<Clock::time_point> m_heard{};
+    std::atomic<Clock::time_point> m_heard{}, m_lastLoud{};
 };
