@@ -25,6 +25,9 @@ AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts 
     connect(&STimer1, &STimer::Tick, this, &AlarmEngine::STimer1_Timer);
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     connect(&MTimer1, &MTimer::Tick, this, &AlarmEngine::MTimer1_Timer);
+    AlarmWake.setSingleShot(true);
+    AlarmWake.setTimerType(Qt::PreciseTimer);
+    connect(&AlarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
 }
 
 void AlarmEngine::setArmed(bool on)
@@ -32,19 +35,26 @@ void AlarmEngine::setArmed(bool on)
     if (on == Timer1.isActive())
         return;
     m_lastExamined = QDateTime();
-    if (on)
+    if (on) {
         Timer1.start();
-    else
+        armWake(m_time.now());
+    } else {
         Timer1.stop();
+        AlarmWake.stop();
+    }
 }
 
 // A tick can come late: the program was busy, or the machine was suspended. So instead of
 // looking at the current second only, look at every second since the last one looked at; the
-// alarm second is never skipped and never rung twice.
+// alarm second is never skipped and never rung twice. An alarm second that lies within the last
+// MaxLateSeconds rings, late; an older one gives the "missed" notice. A day's alarm rings once:
+// when the clock is set back across it (by hand, by the network time, or at the end of summer
+// time) it does not ring again that day.
 void AlarmEngine::Timer1_Timer()
 {
-    QDateTime now = m_time.now();
-    now = now.addMSecs(-now.time().msec());
+    const QDateTime exact = m_time.now();
+    const QDateTime now = exact.addMSecs(-exact.time().msec());
+    armWake(exact);
     QDateTime from = now; // the first tick after arming, or the clock was set back
     if (m_lastExamined.isValid() && now == m_lastExamined)
         return;
@@ -52,21 +62,41 @@ void AlarmEngine::Timer1_Timer()
         from = m_lastExamined.addSecs(1);
     m_lastExamined = now;
 
-    const qint64 gap = from.secsTo(now) + 1;
     // A day holds every time text once; a longer gap has nothing more to show.
-    if (gap > 86400)
+    if (from.secsTo(now) >= 86400)
         from = now.addSecs(-86399);
-    if (const auto second = firstAlarmSecond(from, now)) {
-        const QString text = TimeText::timeOfDay(second->time());
-        if (gap > MaxLateSeconds) {
-            emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                                       "asleep or too busy at that time (%2).")
-                            .arg(AlarmTimeText, QLocale().toString(*second, QLocale::ShortFormat)),
-                        true);
-        } else {
-            ring(text);
-        }
+    const auto second = firstAlarmSecond(from, now);
+    if (!second)
+        return;
+    const std::pair<QDate, QString> day{second->date(), AlarmTimeText};
+    if (m_lastDay == day)
+        return; // rung (or missed) already today: the clock was set back
+    m_lastDay = day;
+    if (second->secsTo(now) > MaxLateSeconds) {
+        emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
+                                   "asleep or too busy at that time (%2).")
+                        .arg(AlarmTimeText, QLocale().toString(*second, QLocale::ShortFormat)),
+                    true);
+    } else {
+        ring(TimeText::timeOfDay(second->time()));
     }
+}
+
+// Wakes the trigger on the alarm second itself, so the sound starts then and not up to a tick
+// later. Set again at every tick, so a clock that jumps or a machine that slept is caught up.
+void AlarmEngine::armWake(const QDateTime &now)
+{
+    AlarmWake.stop();
+    if (!Timer1.isActive())
+        return;
+    const QDateTime whole = now.addMSecs(-now.time().msec());
+    const auto next = firstAlarmSecond(whole.addSecs(1), whole.addSecs(86400));
+    if (!next)
+        return;
+    // A little past the second's start, so the clock read then is inside it.
+    const qint64 ms = now.msecsTo(*next) + 2;
+    if (ms > 0 && ms <= 3600 * 1000)
+        AlarmWake.start(int(ms));
 }
 
 // The first second in [from, now] whose time text is the armed text. The text is turned into a
@@ -98,8 +128,19 @@ std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, co
     if (!m_alarmTime)
         return std::nullopt;
     for (QDate day = from.date(); day <= now.date(); day = day.addDays(1)) {
-        const QDateTime candidate(day, *m_alarmTime, from.timeZone());
-        if (candidate.time() == *m_alarmTime && candidate >= from && candidate <= now)
+        QDateTime candidate(day, *m_alarmTime, from.timeZone());
+        if (!candidate.isValid() || candidate.time() != *m_alarmTime) {
+            // The clocks go forward across the alarm time this day (summer time begins): ring
+            // at the first second after the jump.
+            const QTimeZone zone = from.timeZone();
+            const auto jump = zone.nextTransition(QDateTime(day, QTime(0, 0), zone));
+            if (!jump.atUtc.isValid())
+                continue;
+            candidate = jump.atUtc.toTimeZone(zone);
+            if (candidate.date() != day || candidate.time() < *m_alarmTime)
+                continue;
+        }
+        if (candidate >= from && candidate <= now)
             return candidate;
     }
     return std::nullopt;

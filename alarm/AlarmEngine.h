@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class MusicModule;
 class TimeSource;
@@ -32,13 +33,14 @@ public:
 
     // The name played when no sound was chosen, looked up in the program's data folder.
     static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
-    // Gaps between trigger ticks up to this long still ring, late; longer ones give a notice.
+    // An alarm second up to this long ago still rings, late; an older one gives a notice.
     static constexpr qint64 MaxLateSeconds = qint64(15) * 60;
 
     QString AlarmTimeText;
-    QTimer Timer1;  // the trigger, 750 ms; on = armed
-    STimer STimer1; // the replay check, 2 s
-    MTimer MTimer1; // the snooze, SleepMinutes long
+    QTimer Timer1;    // the trigger, 750 ms; on = armed
+    STimer STimer1;   // the replay check, 2 s
+    MTimer MTimer1;   // the snooze, SleepMinutes long
+    QTimer AlarmWake; // wakes the trigger on the next alarm second; runs while armed
 
     bool armed() const { return Timer1.isActive(); }
     void setArmed(bool on);
@@ -68,12 +70,14 @@ signals:
 private:
     void ring(const QString &timeText);
     std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
+    void armWake(const QDateTime &now);
 
     const TimeSource &m_time;
     QString &m_soundPath;
     Parts m_parts;
     QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
-    QString m_reportedSound;  // the unplayable sound the user was last told about
+    std::pair<QDate, QString> m_lastDay; // the day and text of the last alarm rung or missed
+    QString m_reportedSound;             // the unplayable sound the user was last told about
     // AlarmTimeText as a time of day, worked out again when the text changes.
     bool m_parsed = false;
     QString m_parsedText;

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <ctime>
+
 using platform::HKEY_LOCAL_MACHINE;
 
 class tst_alarm : public QObject
@@ -202,10 +204,20 @@ private slots:
             << 3 << 0;
         QTest::newRow("a 5 s gap across the alarm second")
             << QList<QTime>{QTime(6, 59, 58), QTime(7, 0, 3), QTime(7, 0, 3, 750)} << 1 << 0;
-        QTest::newRow("a 15 min gap still rings, late")
-            << QList<QTime>{QTime(6, 50, 0), QTime(7, 5, 0)} << 1 << 0;
-        QTest::newRow("a 20 min gap gives the notice")
-            << QList<QTime>{QTime(6, 50, 0), QTime(7, 10, 0)} << -1 << 1;
+        // Late or missed goes by how long ago the alarm second was, not by the gap.
+        QTest::newRow("woken 30 s after the alarm from a night's sleep rings")
+            << QList<QTime>{QTime(0, 30, 0), QTime(7, 0, 30)} << 1 << 0;
+        QTest::newRow("15 min after the alarm still rings, late")
+            << QList<QTime>{QTime(6, 50, 0), QTime(7, 15, 0)} << 1 << 0;
+        QTest::newRow("16 min after the alarm gives the notice")
+            << QList<QTime>{QTime(6, 59, 0), QTime(7, 16, 0)} << -1 << 1;
+        QTest::newRow("the clock set back across a rung alarm does not ring it again")
+            << QList<QTime>{QTime(6, 59, 59), QTime(7, 0, 0), QTime(7, 5, 0), QTime(6, 55, 0),
+                            QTime(6, 59, 59), QTime(7, 0, 0), QTime(7, 0, 1)}
+            << 1 << 0;
+        QTest::newRow("nor a missed one after the notice")
+            << QList<QTime>{QTime(6, 0, 0), QTime(7, 30, 0), QTime(6, 59, 0), QTime(7, 0, 0)} << -1
+            << 1;
         QTest::newRow("no tick near the alarm")
             << QList<QTime>{QTime(6, 0, 0), QTime(6, 10, 0)} << -1 << 0;
     }
@@ -234,6 +246,63 @@ private slots:
             QVERIFY(p.boxes.first().text.contains(
                 QStringLiteral("missed the alarm set for 7:00:00 AM")));
         QVERIFY(p.engine().armed()); // ringing never disarms: it rings again tomorrow
+    }
+
+    // Summer time in a zone that has it: the hour the clocks skip in spring and the hour they
+    // repeat in autumn. The trigger ticks every minute, through the real instants.
+    void daylightSavingSwitches_data()
+    {
+        QTest::addColumn<QDateTime>("startUtc");
+        QTest::addColumn<QString>("ringsAt"); // local time of the ring
+        // 29 March 2026, Berlin: 02:00 CET becomes 03:00 CEST; 2:30 does not exist.
+        QTest::newRow("spring: the skipped alarm rings at the first second after the jump")
+            << QDateTime(QDate(2026, 3, 28), QTime(23, 0), Qt::UTC)
+            << QStringLiteral("03:00:00 +0200");
+        // 25 October 2026: 03:00 CEST becomes 02:00 CET; 2:30 comes twice.
+        QTest::newRow("autumn: the repeated alarm rings once")
+            << QDateTime(QDate(2026, 10, 24), QTime(23, 0), Qt::UTC)
+            << QStringLiteral("02:30:00 +0200");
+    }
+    void daylightSavingSwitches()
+    {
+        QFETCH(QDateTime, startUtc);
+        QFETCH(QString, ringsAt);
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        {
+            Program p;
+            p.time.set(startUtc.toLocalTime());
+            p.setAlarm(QStringLiteral("2:30:00 AM"));
+            QStringList rings;
+            for (int minute = 0; minute < 5 * 60; ++minute) {
+                p.time.set(startUtc.addSecs(minute * 60).toLocalTime());
+                const qsizetype before = p.opens();
+                p.engine().Timer1_Timer();
+                if (p.opens() > before)
+                    rings << p.time.now().toString(QStringLiteral("HH:mm:ss t"));
+            }
+            QCOMPARE(rings.size(), 1);
+            QVERIFY2(rings.first().startsWith(ringsAt.left(8)), qPrintable(rings.join(',')));
+            QVERIFY(p.boxes.isEmpty());
+        }
+        qputenv("TZ", oldTz);
+        tzset();
+    }
+
+    // The trigger is woken on the alarm second itself, not at its next 750 ms tick.
+    void theWakeIsSetForTheAlarmSecond()
+    {
+        Program p;
+        p.time.set(QDateTime(Today, QTime(6, 59, 58, 300)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        QVERIFY(p.engine().AlarmWake.isActive());
+        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 1702) <= 50);
+        // The clock jumps: the next tick sets it again.
+        p.tickAt(QTime(6, 59, 59, 900));
+        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 102) <= 50);
+        p.engine().setArmed(false);
+        QVERIFY(!p.engine().AlarmWake.isActive());
     }
 
     void textsThatAreNotTimesNeverRing_data()
