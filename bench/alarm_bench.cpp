@@ -5,7 +5,6 @@
 
 #include "alarm/AlarmEngine.h"
 #include "audio/MusicModule.h"
-#include "core/MTimer.h"
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
 #include "platform/AudioSink.h"
@@ -29,11 +28,9 @@ int main(int argc, char *argv[])
             return mci.send(std::string_view(c.constData(), size_t(c.size())), r, n);
         },
         &time);
-    MTimer snooze(time);
     QString sound; // the default Alarm.wav
     AlarmEngine engine(time, sound,
-                       {[&]() -> MusicModule & { return player; },
-                        [&]() -> MTimer & { return snooze; }, [] { return true; }});
+                       {[&]() -> MusicModule & { return player; }, [] { return true; }});
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");
@@ -74,7 +71,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("alarm second -> first sample at the sink: median %.0f ms, worst %.0f ms over %zu "
-                "alarms (target: worst < 800 ms)\n",
+                "alarms (target: worst <= 50 ms)\n",
                 delays[delays.size() / 2], delays.back(), delays.size());
     return 0;
 }
