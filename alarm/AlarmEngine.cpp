@@ -150,7 +150,8 @@ void AlarmEngine::ring(const QString &timeText)
 {
     StartAlarmSound();
     emit rang(timeText);
-    if (!m_parts.soundOutput())
+    m_audible = m_parts.soundOutput();
+    if (!m_audible)
         emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
                                    "alarm cannot be heard.")
                         .arg(timeText),
@@ -159,6 +160,14 @@ void AlarmEngine::ring(const QString &timeText)
 
 void AlarmEngine::STimer1_Timer()
 {
+    // The sound server went away while the alarm rings (it restarts, or crashed): say so at
+    // once. The player keeps trying to reach it, and the sound is heard again when it is back.
+    const bool audible = m_parts.soundOutput();
+    if (m_audible && !audible)
+        emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot be "
+                                   "heard. Rousewick keeps trying to reach it."),
+                    true);
+    m_audible = audible;
     // Space snoozes without switching the replay check off. A snooze that caught the sound
     // between two repetitions would otherwise be undone by the next check.
     if (MTimer1.Enabled())
@@ -174,37 +183,65 @@ void AlarmEngine::MTimer1_Timer()
     MTimer1.setEnabled(false);
 }
 
+// Opens and plays `path`; empty when it plays, else why not. A sound heard for under a second
+// would leave the alarm as good as silent, so it counts as one that cannot be played.
+QString AlarmEngine::playSound(const QString &path)
+{
+    MusicModule &player = m_parts.player();
+    player.CloseAudio();
+    player.FileName = path;
+    player.Play();
+    if (player.IsPlaying() && player.GetDurationInMS() >= MinSoundMs)
+        return QString();
+    const bool played = player.IsPlaying();
+    player.CloseAudio();
+    if (played)
+        return QStringLiteral("it plays for less than a second");
+    const bool exists =
+        QFileInfo::exists(path) || QFileInfo::exists(QDir(platform::dataFolder()).filePath(path));
+    return exists ? QStringLiteral("it is not a sound file that can be played")
+                  : QStringLiteral("the file cannot be found");
+}
+
 void AlarmEngine::StartAlarmSound()
 {
     if (m_soundPath.isEmpty())
         m_soundPath = DefaultSound;
-    MusicModule &player = m_parts.player();
-    player.CloseAudio();
-    player.FileName = m_soundPath;
-    player.Play();
+    const QString why = playSound(m_soundPath);
     emit soundFileChanged(m_soundPath);
-    if (player.IsPlaying() || m_soundPath == DefaultSound) {
+    if (why.isEmpty()) {
         m_reportedSound.clear();
         return;
     }
 
-    // The chosen sound cannot be played: an alarm must never be silent, so ring with our own
-    // sound. The user's choice stays as it is.
-    const bool exists = QFileInfo::exists(m_soundPath) ||
-                        QFileInfo::exists(QDir(platform::dataFolder()).filePath(m_soundPath));
-    const QString why = exists ? QStringLiteral("it is not a sound file that can be played")
-                               : QStringLiteral("the file cannot be found");
-    player.CloseAudio();
-    player.FileName = DefaultSound;
-    player.Play();
-    if (m_reportedSound == m_soundPath)
-        return; // told once already; every replay needs no new box
-    m_reportedSound = m_soundPath;
-    emit notice(QStringLiteral("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
+    // The chosen sound cannot be played: an alarm must never be silent, so ring with the
+    // installed sound, and failing that with the one built into the program. The user's choice
+    // stays as it is. Each trouble is told once, not at every replay.
+    QStringList told;
+    const bool chosenIsDefault = m_soundPath == DefaultSound;
+    const QString defaultWhy = chosenIsDefault ? why : playSound(DefaultSound);
+    if (!chosenIsDefault)
+        told << QStringLiteral("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
                                "alarm sound is playing instead.")
-                    .arg(m_soundPath, why),
-                false);
-    if (!player.IsPlaying())
+                    .arg(m_soundPath, why);
+    bool playing = defaultWhy.isEmpty();
+    if (!playing) {
+        const QString builtIn = platform::builtinAlarmSound();
+        playing = !builtIn.isEmpty() && playSound(builtIn).isEmpty();
+        told << QStringLiteral("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
+                               "installation is damaged. %3 Reinstalling Rousewick mends it.")
+                    .arg(QDir(platform::dataFolder()).filePath(DefaultSound), defaultWhy,
+                         playing ? QStringLiteral("The sound built into the program is "
+                                                  "playing instead.")
+                                 : QString());
+    }
+    const QString key = told.join(QLatin1Char('\n'));
+    if (m_reportedSound == key && playing)
+        return;
+    m_reportedSound = key;
+    for (const QString &text : told)
+        emit notice(text, !playing);
+    if (!playing)
         emit notice(QStringLiteral("Rousewick's own alarm sound cannot be played either: the "
                                    "alarm is silent. Check the installation."),
                     true);

@@ -35,6 +35,8 @@ public:
     static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
     // An alarm second up to this long ago still rings, late; an older one gives a notice.
     static constexpr qint64 MaxLateSeconds = qint64(15) * 60;
+    // A sound shorter than this cannot wake anyone: it counts as one that cannot be played.
+    static constexpr int MinSoundMs = 1000;
 
     QString AlarmTimeText;
     QTimer Timer1;    // the trigger, 750 ms; on = armed
@@ -71,13 +73,15 @@ private:
     void ring(const QString &timeText);
     std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
     void armWake(const QDateTime &now);
+    QString playSound(const QString &path);
 
     const TimeSource &m_time;
     QString &m_soundPath;
     Parts m_parts;
     QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
     std::pair<QDate, QString> m_lastDay; // the day and text of the last alarm rung or missed
-    QString m_reportedSound;             // the unplayable sound the user was last told about
+    QString m_reportedSound;             // what the user was last told about unplayable sounds
+    bool m_audible = true; // whether the ringing sound could be heard at the last check
     // AlarmTimeText as a time of day, worked out again when the text changes.
     bool m_parsed = false;
     QString m_parsedText;

@@ -10,6 +10,7 @@
 #include "core/Version.h"
 #include "platform/Autostart.h"
 #include "platform/MciInterpreter.h"
+#include "platform/SleepWatch.h"
 #include "platform/TrayShell.h"
 #include "platform/WindowSystem.h"
 #include "update/frmUpChek.h"
@@ -227,6 +228,14 @@ AlarmEngine &RousewickApp::alarm()
             *m_time, AlarmSoundPath,
             AlarmEngine::Parts{[this]() -> MusicModule & { return player(); },
                                [this] { return soundOutputAvailable(); }});
+    if (!m_sleepWatch) {
+        // Back from suspend: look at the alarm at once, not at the next tick.
+        m_sleepWatch = std::make_unique<platform::SleepWatch>();
+        connect(m_sleepWatch.get(), &platform::SleepWatch::resumed, m_alarm.get(), [this] {
+            if (m_alarm->armed())
+                m_alarm->Timer1_Timer();
+        });
+    }
     return *m_alarm;
 }
 

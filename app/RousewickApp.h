@@ -26,6 +26,7 @@ class frmUpChek;
 namespace platform
 {
 class MciInterpreter;
+class SleepWatch;
 class TrayShell;
 } // namespace platform
 
@@ -127,6 +128,7 @@ private:
     const TimeSource *m_time;
     frmSplash *m_splash = nullptr; // until it unloads itself
     MusicModule::Send m_playerSend;
+    std::unique_ptr<platform::SleepWatch> m_sleepWatch;
     std::function<bool()> m_soundOutput;
     std::unique_ptr<platform::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace platform
 {
@@ -20,6 +23,26 @@ QString dataFolder()
             return QDir(candidate).canonicalPath();
     }
     return appDir + QStringLiteral("/data");
+}
+
+QString builtinAlarmSound()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QString path = QDir(folder).filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
+    QFile built(QStringLiteral(":/rousewick/Alarm.wav"));
+    if (!built.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray sound = built.readAll();
+    QFile copy(path);
+    if (copy.open(QIODevice::ReadOnly) && copy.readAll() == sound)
+        return path;
+    copy.close();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(sound) != sound.size() || !out.commit())
+        return QString();
+    return path;
 }
 
 } // namespace platform

@@ -10,4 +10,9 @@ namespace platform
 // tree), else the installed share folder.
 QString dataFolder();
 
+// A copy of the alarm sound built into the program, for when the installed one is missing or
+// damaged: written to the user's runtime folder (which lives in memory) when first asked for.
+// Empty when it cannot be written.
+QString builtinAlarmSound();
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "audio/MusicModule.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ public:
     QByteArray mode; // "playing", "paused", "stopped"
     QString openedFile;
     int lengthMs = 10000;
+    QHash<QString, int> lengthOf; // files whose length is not lengthMs
     int positionMs = 0;
 
     MusicModule::Send sender()
@@ -35,6 +37,8 @@ public:
     }
 
 private:
+    bool m_lengthOverridden = false;
+    int m_usualLengthMs = 0;
     int answer(const QByteArray &text, char *reply, int size)
     {
         if (reply && size > text.size())
@@ -55,6 +59,15 @@ private:
                 return 275;
             open = true;
             openedFile = file;
+            if (lengthOf.contains(file)) {
+                if (!m_lengthOverridden)
+                    m_usualLengthMs = lengthMs;
+                m_lengthOverridden = true;
+                lengthMs = lengthOf.value(file);
+            } else if (m_lengthOverridden) {
+                m_lengthOverridden = false;
+                lengthMs = m_usualLengthMs;
+            }
             mode = "stopped";
             positionMs = 0;
             return 0;

@@ -9,6 +9,7 @@
 #include "core/SettingsCatalogue.h"
 #include "core/TimeText.h"
 #include "platform/Autostart.h"
+#include "platform/DataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,14 +108,12 @@ private slots:
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<bool>("replay");
         QTest::addColumn<bool>("snooze");
-        const QStringList start = {"close all", "close song", "open \"Alarm.wav\" alias song",
-                                   "play song", "status song mode"};
+        // The sound is started, and its length checked: under a second does not count.
+        const QStringList start = {"close all", "close song",       "open \"Alarm.wav\" alias song",
+                                   "play song", "status song mode", "status song length"};
         QTest::newRow("trigger, replay off: rings once")
             << ""
-            << "ring"
-            << QStringList{"close all", "close song", "open \"Alarm.wav\" alias song", "play song",
-                           "status song mode"}
-            << QByteArray("playing") << false << false;
+            << "ring" << start << QByteArray("playing") << false << false;
         QTest::newRow("trigger after accept: ringing")
             << "accept"
             << "ring" << start << QByteArray("playing") << true << false;
@@ -366,6 +365,62 @@ private slots:
         QVERIFY(p.boxes.first().text.contains(stored));
         QVERIFY(
             p.boxes.first().text.contains(QStringLiteral("own alarm sound is playing instead")));
+    }
+
+    // However the sounds fail, the alarm rings with something and says what is wrong.
+    void neverSilent_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("playable");
+        QTest::addColumn<QString>("opened"); // what plays in the end; empty: nothing
+        QTest::addColumn<QStringList>("told");
+        const QString builtIn = platform::builtinAlarmSound();
+        QTest::newRow("a chosen sound heard for 200 ms")
+            << "short.wav" << QStringList{"short.wav", "Alarm.wav"} << "Alarm.wav"
+            << QStringList{"\"short.wav\" cannot be played (it plays for less than a second)"};
+        QTest::newRow("the installed Alarm.wav missing")
+            << "" << QStringList{builtIn} << builtIn
+            << QStringList{"installation is damaged", "built into the program is playing"};
+        QTest::newRow("the chosen sound and Alarm.wav both broken")
+            << "/nowhere/wake.mp3" << QStringList{builtIn} << builtIn
+            << QStringList{"\"/nowhere/wake.mp3\" cannot be played", "installation is damaged"};
+        QTest::newRow("nothing plays at all")
+            << "" << QStringList{} << QString() << QStringList{"the alarm is silent"};
+    }
+    void neverSilent()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, playable);
+        QFETCH(QString, opened);
+        QFETCH(QStringList, told);
+        QVERIFY(!platform::builtinAlarmSound().isEmpty());
+        Program p({{"AlarmSound", stored}});
+        p.mci.playable = QSet<QString>(playable.begin(), playable.end());
+        p.mci.lengthOf[QStringLiteral("short.wav")] = 200;
+        p.act(QStringLiteral("ring"));
+        QCOMPARE(p.mci.open ? p.mci.openedFile : QString(), opened);
+        const QString notices = p.notices().join(QLatin1Char('|'));
+        for (const QString &text : told)
+            QVERIFY2(notices.contains(text), qPrintable(notices));
+        // A replay tells nothing new.
+        const qsizetype boxes = p.boxes.size();
+        p.engine().StartAlarmSound();
+        QCOMPARE(p.boxes.size(), opened.isEmpty() ? boxes * 2 : boxes);
+    }
+
+    void aSoundServerLostWhileRingingIsTold()
+    {
+        Program p;
+        p.act(QStringLiteral("accept"));
+        p.act(QStringLiteral("ring"));
+        p.engine().STimer1_Timer();
+        QVERIFY(p.boxes.isEmpty());
+        p.soundDevice = false; // the server restarts
+        p.engine().STimer1_Timer();
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY(p.boxes.first().text.contains(QStringLiteral("sound server went away")));
+        p.engine().STimer1_Timer(); // told once
+        QCOMPARE(p.boxes.size(), 1);
     }
 
     void anEmptySoundBecomesTheDefaultAndIsSaved()
