@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QThread>
 #include <QTimeZone>
+
+#include <memory>
 
 AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                          QObject *parent)
@@ -97,6 +100,37 @@ void AlarmEngine::armWake(const QDateTime &now)
     const qint64 ms = now.msecsTo(*next) + 2;
     if (ms > 0 && ms <= 3600 * 1000)
         AlarmWake.start(int(ms));
+    if (whole.secsTo(*next) <= PreflightSeconds)
+        preflight(*next);
+}
+
+AlarmEngine::~AlarmEngine()
+{
+    if (m_preflight)
+        m_preflight->wait();
+}
+
+// A couple of minutes ahead, while there is still time to act: can the sound be decoded, is
+// there a sound server, and is its output neither muted nor silent? What is wrong is told on
+// top. Asking the server can take a moment, so it is done on a thread of its own.
+void AlarmEngine::preflight(const QDateTime &alarm)
+{
+    if (!m_parts.preflight || m_preflighted == alarm || m_preflight)
+        return;
+    m_preflighted = alarm;
+    const QString path = m_soundPath.isEmpty() ? DefaultSound : m_soundPath;
+    auto problem = std::make_shared<QString>();
+    m_preflight =
+        QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
+    connect(m_preflight, &QThread::finished, this, [this, problem, alarm] {
+        m_preflight->deleteLater();
+        m_preflight = nullptr;
+        if (!problem->isEmpty() && armed())
+            emit notice(QStringLiteral("The alarm at %1 may not be heard: %2")
+                            .arg(TimeText::timeOfDay(alarm.time()), *problem),
+                        true);
+    });
+    m_preflight->start();
 }
 
 // The first second in [from, now] whose time text is the armed text. The text is turned into a

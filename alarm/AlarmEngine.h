@@ -13,6 +13,7 @@
 #include <utility>
 
 class MusicModule;
+class QThread;
 class TimeSource;
 
 // Rings the alarm: decides when, starts the sound, starts it again each time it ends, pauses it
@@ -27,14 +28,20 @@ public:
     struct Parts {
         std::function<MusicModule &()> player;
         std::function<bool()> soundOutput; // whether a sound device can be heard
+        // What would keep the sound at `path` from being heard now, for the user; empty when
+        // nothing. Called on a thread of its own, a couple of minutes before the alarm.
+        std::function<QString(const QString &path)> preflight;
     };
     AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                 QObject *parent = nullptr);
+    ~AlarmEngine() override;
 
     // The name played when no sound was chosen, looked up in the program's data folder.
     static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
     // An alarm second up to this long ago still rings, late; an older one gives a notice.
     static constexpr qint64 MaxLateSeconds = qint64(15) * 60;
+    // How long before the alarm the sound and the output are checked.
+    static constexpr qint64 PreflightSeconds = 120;
     // A sound shorter than this cannot wake anyone: it counts as one that cannot be played.
     static constexpr int MinSoundMs = 1000;
 
@@ -74,6 +81,7 @@ private:
     std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
     void armWake(const QDateTime &now);
     QString playSound(const QString &path);
+    void preflight(const QDateTime &alarm);
 
     const TimeSource &m_time;
     QString &m_soundPath;
@@ -81,6 +89,8 @@ private:
     QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
     std::pair<QDate, QString> m_lastDay; // the day and text of the last alarm rung or missed
     QString m_reportedSound;             // what the user was last told about unplayable sounds
+    QDateTime m_preflighted;             // the alarm second last checked ahead
+    QThread *m_preflight = nullptr;
     bool m_audible = true; // whether the ringing sound could be heard at the last check
     // AlarmTimeText as a time of day, worked out again when the text changes.
     bool m_parsed = false;

@@ -9,13 +9,17 @@
 #include "core/SettingsCatalogue.h"
 #include "core/Version.h"
 #include "platform/Autostart.h"
+#include "platform/DataFolder.h"
 #include "platform/MciInterpreter.h"
 #include "platform/SleepWatch.h"
+#include "platform/SoundDecoder.h"
 #include "platform/TrayShell.h"
 #include "platform/WindowSystem.h"
 #include "update/frmUpChek.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
@@ -26,6 +30,7 @@ RousewickApp::RousewickApp(Options options)
     : m_hive(options.hivePath), m_settings(m_hive),
       m_time(options.time ? options.time : &m_systemTime),
       m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
+      m_preflight(options.preflight ? std::move(options.preflight) : preflightCheck),
       m_trayShell(options.trayShell)
 {
     m_hive.setWriteProblemHandler([this](const QString &problem) {
@@ -83,6 +88,35 @@ MusicModule &RousewickApp::player()
         });
     }
     return *m_player;
+}
+
+// What would keep the alarm sound at `path` from being heard: a file that does not decode, no
+// sound server, an output that is muted or at zero volume. Runs on a thread of its own.
+QString RousewickApp::preflightCheck(const QString &path)
+{
+    QString file = path;
+    if (!QFileInfo(file).isAbsolute() && !QFileInfo::exists(file))
+        file = QDir(platform::dataFolder()).filePath(file);
+    platform::SoundDecoder::Error error;
+    if (!platform::SoundDecoder::open(file, &error))
+        return QStringLiteral("the sound \"%1\" cannot be played (%2). Choose another in Alarm "
+                              "Setup; until then Rousewick's own sound rings.")
+            .arg(path, error == platform::SoundDecoder::Error::NotFound
+                           ? QStringLiteral("the file cannot be found")
+                           : QStringLiteral("it is not a sound file that can be played"));
+    const platform::OutputCheck output = platform::checkDefaultOutput(2000);
+    if (!output.server)
+        return QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, or "
+                              "log out and back in.");
+    if (output.known && output.muted)
+        return QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
+                              "settings.")
+            .arg(output.outputName);
+    if (output.known && output.volumePercent == 0)
+        return QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in the "
+                              "sound settings.")
+            .arg(output.outputName);
+    return QString();
 }
 
 bool RousewickApp::soundOutputAvailable() const
@@ -227,7 +261,7 @@ AlarmEngine &RousewickApp::alarm()
         m_alarm = std::make_unique<AlarmEngine>(
             *m_time, AlarmSoundPath,
             AlarmEngine::Parts{[this]() -> MusicModule & { return player(); },
-                               [this] { return soundOutputAvailable(); }});
+                               [this] { return soundOutputAvailable(); }, m_preflight});
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
         m_sleepWatch = std::make_unique<platform::SleepWatch>();

@@ -49,6 +49,8 @@ public:
         MusicModule::Send playerSend;
         // Whether sound can be heard; asks the sound server when not given.
         std::function<bool()> soundOutput;
+        // The check a couple of minutes before an alarm; the sound server's when not given.
+        std::function<QString(const QString &path)> preflight;
         // The notification area; the desktop's when not given.
         platform::TrayShell *trayShell = nullptr;
     };
@@ -70,6 +72,7 @@ public:
     // The one player, created on first use.
     MusicModule &player() override;
     bool soundOutputAvailable() const override;
+    static QString preflightCheck(const QString &path);
     // The alarm engine, created on first use.
     AlarmEngine &alarm() override;
 
@@ -130,6 +133,7 @@ private:
     MusicModule::Send m_playerSend;
     std::unique_ptr<platform::SleepWatch> m_sleepWatch;
     std::function<bool()> m_soundOutput;
+    std::function<QString(const QString &path)> m_preflight;
     std::unique_ptr<platform::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<AlarmEngine> m_alarm;

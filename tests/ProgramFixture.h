@@ -58,6 +58,7 @@ struct Program {
     FakeTime time{QDateTime(Today, QTime(6, 0, 0))};
     FakeMci mci;
     bool soundDevice = true;
+    QString preflightProblem; // what the check before an alarm finds
     QList<MessageBox::Request> boxes;
     RecordingTrayShell tray;
     std::unique_ptr<RousewickApp> app;
@@ -71,6 +72,7 @@ struct Program {
         options.time = &time;
         options.playerSend = mci.sender();
         options.soundOutput = [this] { return soundDevice; };
+        options.preflight = [this](const QString &) { return preflightProblem; };
         options.trayShell = &tray;
         app = std::make_unique<RousewickApp>(options);
         app->setQuitHandler([] {});

@@ -408,6 +408,26 @@ private slots:
         QCOMPARE(p.boxes.size(), opened.isEmpty() ? boxes * 2 : boxes);
     }
 
+    // Two minutes ahead, what would keep the alarm from being heard is told, once, on top.
+    void aProblemIsToldBeforeTheAlarm()
+    {
+        Program p;
+        p.preflightProblem = QStringLiteral("the sound output \"Speakers\" is muted.");
+        p.time.set(QDateTime(Today, QTime(6, 50, 0)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        p.tickAt(QTime(6, 57, 59));
+        QTest::qWait(50);
+        QVERIFY(p.boxes.isEmpty()); // too early
+        p.tickAt(QTime(6, 58, 0));
+        QTRY_COMPARE(p.boxes.size(), 1);
+        QCOMPARE(p.boxes.first().text,
+                 QStringLiteral("The alarm at 7:00:00 AM may not be heard: the sound output "
+                                "\"Speakers\" is muted."));
+        p.tickAt(QTime(6, 58, 30));
+        QTest::qWait(50);
+        QCOMPARE(p.boxes.size(), 1); // once for this alarm
+    }
+
     void aSoundServerLostWhileRingingIsTold()
     {
         Program p;
