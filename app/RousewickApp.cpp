@@ -94,29 +94,40 @@ MusicModule &RousewickApp::player()
 // sound server, an output that is muted or at zero volume. Runs on a thread of its own.
 QString RousewickApp::preflightCheck(const QString &path)
 {
-    QString file = path;
-    if (!QFileInfo(file).isAbsolute() && !QFileInfo::exists(file))
-        file = QDir(platform::dataFolder()).filePath(file);
-    platform::SoundDecoder::Error error;
-    if (!platform::SoundDecoder::open(file, &error))
-        return QStringLiteral("the sound \"%1\" cannot be played (%2). Choose another in Alarm "
-                              "Setup; until then Rousewick's own sound rings.")
-            .arg(path, error == platform::SoundDecoder::Error::NotFound
-                           ? QStringLiteral("the file cannot be found")
-                           : QStringLiteral("it is not a sound file that can be played"));
+    QStringList problems;
+    const auto decodes = [](const QString &name) -> QString {
+        QString file = name;
+        if (!QFileInfo(file).isAbsolute() && !QFileInfo::exists(file))
+            file = QDir(platform::dataFolder()).filePath(file);
+        platform::SoundDecoder::Error error;
+        if (platform::SoundDecoder::open(file, &error))
+            return QString();
+        return error == platform::SoundDecoder::Error::NotFound
+                   ? QStringLiteral("the file cannot be found")
+                   : QStringLiteral("it is not a sound file that can be played");
+    };
+    if (const QString why = decodes(path); !why.isEmpty())
+        problems << QStringLiteral("the sound \"%1\" cannot be played (%2), so Rousewick's own "
+                                   "sound will ring; choose another in Alarm Setup.")
+                        .arg(path, why);
+    const QString fallback = AlarmEngine::DefaultSound;
+    if (const QString why = path == fallback ? QString() : decodes(fallback); !why.isEmpty())
+        problems << QStringLiteral("Rousewick's own sound cannot be played (%1): the "
+                                   "installation is damaged; reinstall Rousewick.")
+                        .arg(why);
     const platform::OutputCheck output = platform::checkDefaultOutput(2000);
     if (!output.server)
-        return QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, or "
-                              "log out and back in.");
-    if (output.known && output.muted)
-        return QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
-                              "settings.")
-            .arg(output.outputName);
-    if (output.known && output.volumePercent == 0)
-        return QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in the "
-                              "sound settings.")
-            .arg(output.outputName);
-    return QString();
+        problems << QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, "
+                                   "or log out and back in.");
+    else if (output.known && output.muted)
+        problems << QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
+                                   "settings.")
+                        .arg(output.outputName);
+    else if (output.known && output.volumePercent == 0)
+        problems << QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in "
+                                   "the sound settings.")
+                        .arg(output.outputName);
+    return problems.join(QLatin1Char(' '));
 }
 
 bool RousewickApp::soundOutputAvailable() const

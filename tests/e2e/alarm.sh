@@ -24,31 +24,8 @@ libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
 start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
     FAKETIME="@2026-12-14 06:59:$((60 - lead))" "$program"
 
-wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
+set_alarm_in_setup "7:00:00 AM" 1
 clock=$(window_id "242x139+0+0")
-
-# Right-click the clock, pick "Settings" (the second entry) from its menu.
-windows_before=$(program_windows | wc -l)
-xdotool mousemove --sync 120 70 click 3
-menu_open() { [ "$(program_windows | wc -l)" -gt "$windows_before" ]; }
-wait_for 3 menu_open || fail "the clock's menu did not open"
-xdotool key Down Down Return
-wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "the set-up window did not open"
-setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
-xdotool windowfocus --sync "$setup" 2>/dev/null || true
-
-click_in_setup() { xdotool mousemove --window "$setup" --sync "$1" "$2" click 1; sleep 0.2; }
-# txtSleep: 1 minute, then "Set Sleep Timer".
-click_in_setup 152 149
-xdotool key ctrl+a type "1"
-click_in_setup 328 274
-# Combo1: type the alarm time, then "Set Alarm" and "Accept Settings".
-click_in_setup 120 189
-xdotool key ctrl+a type "7:00:00 AM"
-click_in_setup 328 210
-click_in_setup 328 306
-wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Alarm Setup$'" \
-    || fail "the set-up window did not close"
 
 hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
 grep -qF '"AlarmTime"="7:00:00 AM"' "$hive" || fail "the alarm time was not saved: $(grep Alarm "$hive")"

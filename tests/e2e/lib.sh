@@ -57,7 +57,8 @@ start_pulse() {
         -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse.sock auth-anonymous=1" \
         -L "module-null-sink sink_name=e2e norewinds=1" \
         -L "module-always-sink" >"$E2E_TMP/pulse.log" 2>&1 &
-    E2E_PIDS+=($!)
+    PULSE_PID=$!
+    E2E_PIDS+=($PULSE_PID)
     wait_for 10 pactl info || { cat "$E2E_TMP/pulse.log" >&2; fail "PulseAudio did not start"; }
     pactl set-default-sink e2e
 }
@@ -133,4 +134,32 @@ start_session_bus() {
     E2E_PIDS+=($!)
     wait_for 5 test -s "$address_file" || fail "no session bus"
     export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$address_file")
+}
+
+# Sets the alarm the way a user does: the clock's menu, "Settings", the sleep interval (minutes)
+# and "Set Sleep Timer", the time typed into the drop-down, "Set Alarm", "Accept Settings".
+# Usage: set_alarm_in_setup "7:00:00 AM" MINUTES
+set_alarm_in_setup() {
+    wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
+    # Right-click the clock, pick "Settings" (the second entry) from its menu.
+    local windows_before setup
+    windows_before=$(program_windows | wc -l)
+    xdotool mousemove --sync 120 70 click 3
+    wait_for 3 eval '[ "$(program_windows | wc -l)" -gt "$windows_before" ]' \
+        || fail "the clock's menu did not open"
+    xdotool key Down Down Return
+    wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" \
+        || fail "the set-up window did not open"
+    setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
+    xdotool windowfocus --sync "$setup" 2>/dev/null || true
+    click_in_setup() { xdotool mousemove --window "$setup" --sync "$1" "$2" click 1; sleep 0.2; }
+    click_in_setup 152 149
+    xdotool key ctrl+a type "$2"
+    click_in_setup 328 274
+    click_in_setup 120 189
+    xdotool key ctrl+a type "$1"
+    click_in_setup 328 210
+    click_in_setup 328 306
+    wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Alarm Setup$'" \
+        || fail "the set-up window did not close"
 }
