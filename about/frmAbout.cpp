@@ -8,10 +8,15 @@
 #include "core/modRegSettings.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 frmAbout::frmAbout(AboutHost &host)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -19,6 +24,7 @@ frmAbout::frmAbout(AboutHost &host)
       m_app(host)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    setWindowIcon(Look::programIcon());
     setModal(false);
     setFixedSize(Twips::toPixels(QSize(7995, 6720)));
     Look::blackBackground(this);
@@ -41,6 +47,10 @@ frmAbout::frmAbout(AboutHost &host)
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setGeometry(Twips::toPixels(QRect(240, 2040, 7455, 4095)));
     RichTextBox1->setOpenLinks(false);
+    RichTextBox1->document()->addResource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("emboss:title")),
+        embossedTitle(QStringLiteral("Rousewick Instructions"),
+                      RichTextBox1->palette().color(QPalette::Base)));
     QFile help(QStringLiteral(":/rousewick/help.html"));
     if (help.open(QIODevice::ReadOnly))
         RichTextBox1->setHtml(QString::fromUtf8(help.readAll()));
@@ -51,6 +61,26 @@ frmAbout::frmAbout(AboutHost &host)
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+// The help's title, embossed: dark grey letters (7:1 against white) raised by a pale shadow
+// below and to the right. Rich text has no shadows, so the title is a picture of itself.
+QImage frmAbout::embossedTitle(const QString &text, const QColor &background)
+{
+    const QFont font = Look::tahoma(20, true);
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 6, metrics.height() + 4,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QPoint base(2, 1 + metrics.ascent());
+    painter.setPen(EmbossShadow);
+    painter.drawText(base + QPoint(1, 1), text);
+    painter.setPen(EmbossText);
+    painter.drawText(base, text);
+    return image;
 }
 
 void frmAbout::Form_Load()

@@ -2,7 +2,9 @@
 
 #include "about/AboutHost.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QImage>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +20,11 @@ public:
 
     void Form_Load();
     void cmdOK_Click();
+
+    // The help's embossed title as a picture on `background`, in these two greys.
+    static QImage embossedTitle(const QString &text, const QColor &background);
+    static inline const QColor EmbossText{0x55, 0x55, 0x55};
+    static inline const QColor EmbossShadow{0xb4, 0xb4, 0xb4};
 
     QLabel *Image1;
     QLabel *lblTitle;

@@ -59,7 +59,7 @@ frmMain::frmMain(SetupHost &host)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Alarm Setup"));
-    setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
+    setWindowIcon(Look::programIcon());
     setFixedSize(Twips::toPixels(QSize(5910, 5310)));
     setFont(Look::tahoma(8.25));
     Look::blackBackground(this);
@@ -119,6 +119,18 @@ void frmMain::buildControls()
     Combo1->setGeometry(Twips::toPixels(QRect(720, 2640, 2895, 405)));
     Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
     Look::greenOnBlack(Combo1);
+    // A green edge and arrow on black; disabled (while "Disable Alarm" is ticked) a darker
+    // green, dotted edge, still readable.
+    Combo1->setStyleSheet(QStringLiteral(
+        "QComboBox { color: rgb(0,255,0); background: black; border: 1px solid rgb(0,255,0);"
+        " padding-left: 3px; }"
+        "QComboBox:disabled { color: rgb(0,140,0); border: 1px dotted rgb(0,140,0); }"
+        "QComboBox::drop-down { width: 16px; border-left: 1px solid rgb(0,255,0); }"
+        "QComboBox::drop-down:disabled { border-left: 1px dotted rgb(0,140,0); }"
+        "QComboBox::down-arrow { image: url(:/rousewick/down.svg); }"
+        "QComboBox::down-arrow:disabled { image: url(:/rousewick/down-disabled.svg); }"
+        "QComboBox QAbstractItemView { color: rgb(0,255,0); background: black;"
+        " selection-color: black; selection-background-color: rgb(0,255,0); }"));
 
     buildButtons();
 
@@ -127,6 +139,12 @@ void frmMain::buildControls()
         c->setObjectName(QLatin1String(name));
         c->setGeometry(Twips::toPixels(twips));
         Look::greenOnBlack(c);
+        // A box that shows it can be ticked: green edge on black, a green mark when ticked.
+        c->setStyleSheet(
+            QStringLiteral("QCheckBox { color: rgb(0,255,0); background: black; spacing: 4px; }"
+                           "QCheckBox::indicator { width: 11px; height: 11px; background: black;"
+                           " border: 1px solid rgb(0,255,0); }"
+                           "QCheckBox::indicator:checked { image: url(:/rousewick/check.svg); }"));
         return c;
     };
     Check2 = check("Check2", QStringLiteral("Disable Alarm"), {120, 4440, 1455, 255});

@@ -5,9 +5,12 @@
 #include "core/Version.h"
 #include "core/modRegSettings.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 using platform::HKEY_LOCAL_MACHINE;
@@ -33,12 +36,21 @@ QLabel *splashLabel(QWidget *parent, const char *name, QRect twips, const QStrin
 frmSplash::frmSplash(SplashHost &host) : QWidget(nullptr, Qt::Dialog), m_app(host)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed single border and no icon: a transparent one stands in, since an empty icon
+    // would be the program's.
+    QPixmap none16(16, 16), none32(32, 32);
+    none16.fill(Qt::transparent);
+    none32.fill(Qt::transparent);
+    QIcon noIcon;
+    noIcon.addPixmap(none16);
+    noIcon.addPixmap(none32);
+    setWindowIcon(noIcon);
     setFixedSize(Twips::toPixels(QSize(7395, 4590)));
 
     fraMainFrame = new QFrame(this);
     fraMainFrame->setObjectName(QStringLiteral("fraMainFrame"));
-    fraMainFrame->setGeometry(Twips::toPixels(QRect(0, 0, 7425, 4590)));
+    // The layout's frame is two pixels wider than the window it fills: it fills it exactly.
+    fraMainFrame->setGeometry(Twips::toPixels(QRect(0, 0, 7425, 4590)).intersected(rect()));
     fraMainFrame->setStyleSheet(QStringLiteral("#fraMainFrame { background: rgb(0,0,64); }"));
 
     imgLogo = new QLabel(fraMainFrame);
@@ -106,8 +118,19 @@ void frmSplash::Timer2_Timer()
         Timer1.start();
 }
 
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    // Closing must not take the timers (and with them the rest of the start) along: hand over
+    // now instead. Our own unload closes nothing, so this only runs for an early close.
+    event->ignore();
+    Timer1_Timer();
+}
+
 void frmSplash::Timer1_Timer()
 {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
     // The flag outlives the window.
     const bool showAbout = sShowAbout == QLatin1String("Show");
     SplashHost &host = m_app;

@@ -35,6 +35,11 @@ public:
     QTimer Timer2;
     QString sShowAbout;
 
+protected:
+    // Closed early through the window manager: start-up goes on at once.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     SplashHost &m_app;
+    bool m_unloaded = false;
 };

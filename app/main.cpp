@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/RousewickApp.h"
+#include "core/Look.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("rousewick"));
     QApplication::setDesktopFileName(QStringLiteral("rousewick"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon32.png")));
+    QApplication::setWindowIcon(Look::programIcon());
 
     platform::SingleInstance instance;
     QString instanceProblem;

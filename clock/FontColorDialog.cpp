@@ -6,8 +6,10 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     : QDialog(parent), m_color(colour)
 {
     setObjectName(QStringLiteral("FontColorDialog"));
+    setWindowIcon(Look::programIcon());
     setWindowTitle(QStringLiteral("Font"));
     m_fonts = new QFontDialog(this);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
@@ -27,12 +30,15 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     m_colorButton->setObjectName(QStringLiteral("colorButton"));
     connect(m_colorButton, &QPushButton::clicked, this, &FontColorDialog::pickColor);
     auto *swatch = new QLabel(this);
+    m_swatch = swatch;
     swatch->setObjectName(QStringLiteral("colorSwatch"));
     swatch->setFixedSize(40, 20);
     swatch->setAutoFillBackground(true);
-    Look::setColour(swatch, QPalette::Window, m_color);
-    connect(m_colorButton, &QPushButton::clicked, swatch,
-            [this, swatch] { Look::setColour(swatch, QPalette::Window, m_color); });
+    // The sample line of the font part is the line edit in its "Sample" box.
+    for (auto *box : m_fonts->findChildren<QGroupBox *>())
+        if (box->title().remove(QLatin1Char('&')) == QLatin1String("Sample"))
+            m_sample = box->findChild<QLineEdit *>();
+    showColour();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -48,11 +54,23 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     layout->addWidget(buttons);
 }
 
+void FontColorDialog::showColour()
+{
+    Look::setColour(m_swatch, QPalette::Window, m_color);
+    if (!m_sample)
+        return;
+    QPalette p = m_sample->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, m_color);
+    m_sample->setPalette(p);
+}
+
 void FontColorDialog::pickColor()
 {
     const QColor c = QColorDialog::getColor(m_color, this, QStringLiteral("Colour"));
     if (c.isValid())
         m_color = c;
+    showColour();
 }
 
 FontColorDialog::Choice FontColorDialog::choice() const

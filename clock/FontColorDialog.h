@@ -8,6 +8,7 @@
 #include <optional>
 
 class QFontDialog;
+class QLineEdit;
 class QPushButton;
 
 // A font dialog that also offers the effects a clock face needs: underline, strikeout and a
@@ -28,10 +29,16 @@ public:
     // Shows the dialog; nothing on Cancel.
     static std::optional<Choice> ask(QWidget *parent, const QColor &colour);
 
+    // The font dialog's sample line, shown in the chosen colour on the clock's black.
+    QLineEdit *sample() const { return m_sample; }
+
 private:
     void pickColor();
+    void showColour();
 
     QFontDialog *m_fonts;
     QPushButton *m_colorButton;
     QColor m_color = Qt::black;
+    QLineEdit *m_sample = nullptr;
+    class QLabel *m_swatch = nullptr;
 };

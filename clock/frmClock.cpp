@@ -42,6 +42,7 @@ frmClock::frmClock(ClockHost &host)
       m_app(host)
 {
     setObjectName(QStringLiteral("frmClock"));
+    setWindowIcon(Look::programIcon());
     setWindowTitle(Version::Title);
     setFixedSize(Twips::toPixels(QSize(3630, 2085)));
     Look::blackBackground(this);
@@ -186,10 +187,17 @@ void frmClock::applyFonts()
 
 void frmClock::placeLines()
 {
-    // Both lines span the window, centred, and take the height their font needs; text wider
-    // than the window is cut at its edges.
-    lblTime->setGeometry(0, Twips::toPixels(120), width(), lblTime->sizeHint().height());
-    lblDate->setGeometry(0, Twips::toPixels(1200), width(), lblDate->sizeHint().height());
+    // Each line is as large as its text and centred across the window, so the clock can be
+    // grabbed anywhere beside the text; text wider than the window is cut at its edges.
+    const auto place = [this](QLabel *label, int topTwips) {
+        const QSize size = label->sizeHint();
+        const QRect want((width() - size.width()) / 2, Twips::toPixels(topTwips), size.width(),
+                         size.height());
+        if (label->geometry() != want)
+            label->setGeometry(want);
+    };
+    place(lblTime, 120);
+    place(lblDate, 1200);
 }
 
 void frmClock::ApplyTopMost()
@@ -203,6 +211,7 @@ void frmClock::Timer2_Timer()
     const QString time = TimeText::timeOfDay(now.time());
     lblTime->setText(time);
     lblDate->setText(TimeText::shortDate(now.date()));
+    placeLines(); // "12:59:59" and "1:00:00" are not the same width
     m_app.showTimeInSetup(time);
 }
 

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -302,6 +304,49 @@ private slots:
         QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 102) <= 50);
         p.engine().setArmed(false);
         QVERIFY(!p.engine().AlarmWake.isActive());
+    }
+
+    // The check boxes show a box and its state; the drop-down shows its edge, and looks
+    // different when it is disabled.
+    void controlsShowWhatTheyAre()
+    {
+        Program p;
+        frmMain &m = p.main();
+        const auto green = [](const QImage &image, const QRect &area) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.green() > 100 && c.red() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        for (QCheckBox *box : {m.Check1, m.Check2}) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY(indicator.width() >= 9 && indicator.left() >= 0);
+            box->setChecked(false);
+            const int off = green(box->grab().toImage(), indicator);
+            QVERIFY2(off >= 4 * (indicator.width() - 2), qPrintable(box->objectName()));
+            box->setChecked(true);
+            const int on = green(box->grab().toImage(), indicator);
+            QVERIFY2(on > off + 5, qPrintable(QStringLiteral("%1: %2 green pixels unticked, %3 "
+                                                             "ticked")
+                                                  .arg(box->objectName())
+                                                  .arg(off)
+                                                  .arg(on)));
+            box->setChecked(false);
+        }
+        m.Combo1->setEnabled(true);
+        const QImage enabled = m.Combo1->grab().toImage();
+        QVERIFY(green(enabled, QRect(0, 2, 1, enabled.height() - 4)) >= enabled.height() - 4);
+        m.Combo1->setEnabled(false);
+        const QImage disabled = m.Combo1->grab().toImage();
+        QVERIFY(disabled != enabled);
+        QVERIFY(green(disabled, QRect(0, 2, 1, disabled.height() - 4)) <
+                green(enabled, QRect(0, 2, 1, enabled.height() - 4)));
     }
 
     void textsThatAreNotTimesNeverRing_data()

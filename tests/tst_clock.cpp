@@ -226,11 +226,25 @@ void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
               Qt::LeftButton | Qt::RightButton);
     QCOMPARE(c.pos(), QPoint(237, 79));
 
+    // Beside the text of a line (its label is only as wide as the text) the clock drags too.
+    c.Timer2_Timer();
+    for (QLabel *line : {c.lblTime, c.lblDate}) {
+        QCOMPARE(line->size(), line->sizeHint());
+        QVERIFY(qAbs(line->geometry().center().x() - c.width() / 2) <= 1);
+        const QPoint beside(2, line->geometry().center().y());
+        QVERIFY(line->x() > beside.x());
+        QVERIFY(c.childAt(beside) == nullptr);
+        const QPoint before = c.pos();
+        sendMouse(&c, QEvent::MouseButtonPress, beside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(&c, QEvent::MouseMove, beside + QPoint(5, 5), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(c.pos(), before + QPoint(5, 5));
+    }
+
     // Pressing and dragging on the text of a line does nothing.
     const QPoint onText = c.lblTime->rect().center();
     sendMouse(c.lblTime, QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
     sendMouse(c.lblTime, QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(c.pos(), QPoint(237, 79));
+    QCOMPARE(c.pos(), QPoint(247, 89));
 }
 
 void tst_clock::menuOpensOnRightReleaseOnly()

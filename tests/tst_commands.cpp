@@ -2,13 +2,17 @@
 #include "ProgramFixture.h"
 
 #include "about/frmAbout.h"
+#include "clock/FontColorDialog.h"
+#include "core/Look.h"
 #include "core/SettingText.h"
 #include "platform/WindowMessages.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace platform;
 
@@ -185,6 +189,25 @@ private slots:
         QVERIFY(!p.clock().MTimer1.Enabled());
     }
 
+    // The font dialog's sample shows the chosen colour, on the clock's black.
+    void fontDialogSampleShowsTheColour()
+    {
+        FontColorDialog dialog(nullptr, QColor(255, 128, 0));
+        QLineEdit *sample = dialog.sample();
+        QVERIFY(sample);
+        QCOMPARE(sample->palette().color(QPalette::Text), QColor(255, 128, 0));
+        QCOMPARE(sample->palette().color(QPalette::Base), QColor(Qt::black));
+        dialog.show();
+        const QImage image = sample->grab().toImage();
+        int orange = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                orange += c.red() > 200 && c.green() > 80 && c.green() < 180 && c.blue() < 60;
+            }
+        QVERIFY(orange > 20);
+    }
+
     void aboutWindow()
     {
         Program p;
@@ -194,9 +217,21 @@ private slots:
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
         QCOMPARE(about.size(), QSize(533, 448));
         QVERIFY(!about.Image1->pixmap().isNull());
+        // The embossed title reads: its letters stand out from the page by at least 4.5:1.
+        QVERIFY(about.RichTextBox1->toHtml().contains(QStringLiteral("Rousewick Instructions")));
+        const QImage title =
+            about.RichTextBox1->document()
+                ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("emboss:title")))
+                .value<QImage>();
+        QVERIFY(!title.isNull());
+        const QColor page = about.RichTextBox1->palette().color(QPalette::Base);
+        double best = 1;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                best = std::max(best, Look::contrast(title.pixelColor(x, y), page));
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
         const QString help = about.RichTextBox1->toPlainText();
-        const QStringList order = {"Rousewick Instructions",
-                                   "right-clicking",
+        const QStringList order = {"right-clicking",
                                    "Font",
                                    "Settings",
                                    "Always on Top",

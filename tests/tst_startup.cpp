@@ -1,10 +1,13 @@
 #include "FakeTime.h"
 
+#include "about/frmAbout.h"
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
+#include "clock/FontColorDialog.h"
 #include "clock/frmClock.h"
 #include "core/SettingsCatalogue.h"
+#include "update/frmUpChek.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -20,6 +23,8 @@ private slots:
     void firstRunSeedsEveryValueInCatalogueOrder();
     void existingSettingsAreNotSeededAgain();
     void splashShowsVersionThenHandsOverToTheClock();
+    void closingTheSplashEarlyStillStartsTheProgram();
+    void everyWindowCarriesBothIconSizes();
     void aboutOpensOnlyForShow_data();
     void aboutOpensOnlyForShow();
 };
@@ -124,6 +129,49 @@ void tst_startup::splashShowsVersionThenHandsOverToTheClock()
     QCOMPARE(app.clock().size(), QSize(242, 139));
     QVERIFY(app.hasMainWindow());
     QVERIFY(!app.mainWindow().isVisible());
+}
+
+void tst_startup::closingTheSplashEarlyStillStartsTheProgram()
+{
+    QTemporaryDir dir;
+    RousewickApp app({dir.filePath(QStringLiteral("registry.reg")), nullptr});
+    app.start();
+    QPointer<frmSplash> splash = app.splash();
+    QVERIFY(splash);
+    // No icon of its own: what stands in is transparent.
+    const QImage icon = splash->windowIcon().pixmap(16, 16).toImage();
+    QVERIFY(!icon.isNull());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
+    // The window manager's close button, half a second in.
+    QTest::qWait(500);
+    splash->close();
+    QTRY_VERIFY(!splash);
+    QVERIFY(!app.splash());
+    QVERIFY(app.hasClock());
+    QVERIFY(app.clock().isVisible());
+    QVERIFY(app.hasMainWindow());
+    // Its timers went with it and nothing is started twice.
+    QTest::qWait(2500);
+    QVERIFY(app.clock().isVisible());
+}
+
+void tst_startup::everyWindowCarriesBothIconSizes()
+{
+    QTemporaryDir dir;
+    RousewickApp app({dir.filePath(QStringLiteral("registry.reg")), nullptr});
+    app.start();
+    app.splash()->Timer1_Timer();
+    QTRY_VERIFY(app.hasClock());
+    FontColorDialog font(nullptr, Qt::red);
+    const QList<QWidget *> windows = {&app.clock(), &app.mainWindow(), &app.about(),
+                                      &app.openUpdater(), &font};
+    for (QWidget *window : windows) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
+                 qPrintable(window->objectName()));
+    }
 }
 
 void tst_startup::aboutOpensOnlyForShow_data()

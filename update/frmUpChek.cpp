@@ -47,7 +47,7 @@ frmUpChek::frmUpChek(UpdateHost &host)
     setObjectName(QStringLiteral("frmUpChek"));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening starts afresh
     setWindowTitle(QStringLiteral("Rousewick Updater"));
-    setWindowIcon(QIcon(QStringLiteral(":/rousewick/icon.svg")));
+    setWindowIcon(Look::programIcon());
     setFixedSize(Twips::toPixels(QSize(3735, 2625)));
     Look::blackBackground(this);
 
