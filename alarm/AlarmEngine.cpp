@@ -98,7 +98,7 @@ void AlarmEngine::armWake(const QDateTime &now)
         return;
     // A little past the second's start, so the clock read then is inside it.
     const qint64 ms = now.msecsTo(*next) + 2;
-    if (ms > 0 && ms <= 3600 * 1000)
+    if (ms > 0 && ms <= qint64(3600) * 1000)
         AlarmWake.start(int(ms));
     if (whole.secsTo(*next) <= PreflightSeconds)
         preflight(*next);

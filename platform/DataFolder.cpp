@@ -30,7 +30,7 @@ QString builtinAlarmSound()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const QString path = QDir(folder).filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
+    QString path = QDir(folder).filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
     QFile built(QStringLiteral(":/rousewick/Alarm.wav"));
     if (!built.open(QIODevice::ReadOnly))
         return QString();

@@ -385,10 +385,11 @@ void mixToStereo(const float *in, int channels, const float *gains, float *out, 
 {
     for (int64_t i = 0; i < count; ++i) {
         const float *frame = in + i * channels;
+        const float *gain = gains;
         float left = 0, right = 0;
-        for (int c = 0; c < channels; ++c) {
-            left += frame[c] * gains[2 * c];
-            right += frame[c] * gains[2 * c + 1];
+        for (int c = 0; c < channels; ++c, gain += 2) {
+            left += frame[c] * gain[0];
+            right += frame[c] * gain[1];
         }
         out[2 * i] = left;
         out[2 * i + 1] = right;

@@ -277,7 +277,7 @@ private slots:
             p.setAlarm(QStringLiteral("2:30:00 AM"));
             QStringList rings;
             for (int minute = 0; minute < 5 * 60; ++minute) {
-                p.time.set(startUtc.addSecs(minute * 60).toLocalTime());
+                p.time.set(startUtc.addSecs(qint64(minute) * 60).toLocalTime());
                 const qsizetype before = p.opens();
                 p.engine().Timer1_Timer();
                 if (p.opens() > before)
