@@ -5,6 +5,7 @@
 #include "platform/MciInterpreter.h"
 #include "platform/SoundDecoder.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +242,21 @@ private slots:
         std::vector<float> full(6, 1.0f), out(2);
         platform::mixToStereo(full.data(), 6, platform::stereoGains(6).data(), out.data(), 1);
         QVERIFY(out[0] <= 1.0001f && out[1] <= 1.0001f);
+    }
+
+    // A WAV cut short (its header claims five seconds, it holds 10 ms) reports what it holds,
+    // so the alarm can tell it would be as good as silent.
+    void aCutFileReportsWhatItHolds()
+    {
+        const QString file = path(QStringLiteral("cut.wav"));
+        QCOMPARE(SoundGen::writeFrames(file.toStdString(), SoundGen::tone(440, 5, 44100), 44100, 1,
+                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                 std::string());
+        QVERIFY(QFile::resize(file, 44 + 441 * 2));
+        SoundDecoder::Error error;
+        auto decoder = SoundDecoder::open(file, &error);
+        QVERIFY(decoder);
+        QCOMPARE(decoder->frames(), int64_t(441));
     }
 
     void heardWholeThroughTheServer_data() { lengthIsExact_data(); }
