@@ -92,8 +92,20 @@ void AlarmEngine::armWake(const QDateTime &now)
     AlarmWake.stop();
     if (!Timer1.isActive())
         return;
+    parseAlarmText();
     const QDateTime whole = now.addMSecs(-now.time().msec());
-    const auto next = firstAlarmSecond(whole.addSecs(1), whole.addSecs(86400));
+    std::optional<QDateTime> next;
+    if (m_formatHasSeconds) {
+        next = firstAlarmSecond(whole.addSecs(1), whole.addSecs(86400));
+    } else if (m_alarmTime) {
+        // A whole minute shares the text: its first second. (Searching a day of texts second
+        // by second at every tick would cost too much.)
+        QDateTime first(whole.date(), *m_alarmTime);
+        if (first <= whole)
+            first = first.addDays(1);
+        if (first.isValid())
+            next = first;
+    }
     if (!next)
         return;
     // A little past the second's start, so the clock read then is inside it.
@@ -137,7 +149,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
 // time of day once, when it changes: rendering every second of a day-long gap (after a suspend)
 // on the window's thread took a second. Texts that are no time never match; a time format
 // without seconds (where a whole minute shares one text) is still searched second by second.
-std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, const QDateTime &now)
+void AlarmEngine::parseAlarmText()
 {
     if (m_parsedText != AlarmTimeText || !m_parsed) {
         m_parsed = true;
@@ -153,6 +165,11 @@ std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, co
                           ? std::optional<QTime>(time)
                           : std::nullopt;
     }
+}
+
+std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, const QDateTime &now)
+{
+    parseAlarmText();
     if (!m_formatHasSeconds) {
         for (QDateTime second = from; second <= now; second = second.addSecs(1))
             if (TimeText::timeOfDay(second.time()) == AlarmTimeText)

@@ -80,6 +80,7 @@ private:
     void ring(const QString &timeText);
     std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
     void armWake(const QDateTime &now);
+    void parseAlarmText();
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
 
