@@ -134,6 +134,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     auto problem = std::make_shared<QString>();
     m_preflight =
         QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
+    m_preflight->setParent(this); // gone with the engine, which waits for it
     connect(m_preflight, &QThread::finished, this, [this, problem, alarm] {
         m_preflight->deleteLater();
         m_preflight = nullptr;
@@ -280,9 +281,9 @@ void AlarmEngine::StartAlarmSound()
         const QString builtIn = platform::builtinAlarmSound();
         playing = !builtIn.isEmpty() && playSound(builtIn).isEmpty();
         told << QStringLiteral("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
-                               "installation is damaged. %3 Reinstalling Rousewick mends it.")
+                               "installation is damaged.%3 Reinstalling Rousewick mends it.")
                     .arg(QDir(platform::dataFolder()).filePath(DefaultSound), defaultWhy,
-                         playing ? QStringLiteral("The sound built into the program is "
+                         playing ? QStringLiteral(" The sound built into the program is "
                                                   "playing instead.")
                                  : QString());
     }
