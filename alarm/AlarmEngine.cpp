@@ -7,7 +7,6 @@
 
 #include "platform/DataFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QThread>
@@ -249,10 +248,13 @@ QString AlarmEngine::playSound(const QString &path)
     player.CloseAudio();
     if (played)
         return QStringLiteral("it plays for less than a second");
-    const bool exists =
-        QFileInfo::exists(path) || QFileInfo::exists(QDir(platform::dataFolder()).filePath(path));
-    return exists ? QStringLiteral("it is not a sound file that can be played")
-                  : QStringLiteral("the file cannot be found");
+    return unplayableReason(QFileInfo::exists(platform::findSound(path)));
+}
+
+QString AlarmEngine::unplayableReason(bool found)
+{
+    return found ? QStringLiteral("it is not a sound file that can be played")
+                 : QStringLiteral("the file cannot be found");
 }
 
 void AlarmEngine::StartAlarmSound()
@@ -282,7 +284,7 @@ void AlarmEngine::StartAlarmSound()
         playing = !builtIn.isEmpty() && playSound(builtIn).isEmpty();
         told << QStringLiteral("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
                                "installation is damaged.%3 Reinstalling Rousewick mends it.")
-                    .arg(QDir(platform::dataFolder()).filePath(DefaultSound), defaultWhy,
+                    .arg(platform::findSound(DefaultSound), defaultWhy,
                          playing ? QStringLiteral(" The sound built into the program is "
                                                   "playing instead.")
                                  : QString());

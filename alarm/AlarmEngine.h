@@ -58,6 +58,8 @@ public:
     void STimer1_Timer();
     void MTimer1_Timer();
     void StartAlarmSound();
+    // Why a sound cannot be played, for the user: it is not there, or it does not decode.
+    static QString unplayableReason(bool found);
 
     // The alarm commands of the clock window.
     void snoozeFromMenu();

@@ -18,8 +18,6 @@
 #include "update/frmUpChek.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
@@ -96,15 +94,10 @@ QString RousewickApp::preflightCheck(const QString &path)
 {
     QStringList problems;
     const auto decodes = [](const QString &name) -> QString {
-        QString file = name;
-        if (!QFileInfo(file).isAbsolute() && !QFileInfo::exists(file))
-            file = QDir(platform::dataFolder()).filePath(file);
         platform::SoundDecoder::Error error;
-        if (platform::SoundDecoder::open(file, &error))
+        if (platform::SoundDecoder::open(platform::findSound(name), &error))
             return QString();
-        return error == platform::SoundDecoder::Error::NotFound
-                   ? QStringLiteral("the file cannot be found")
-                   : QStringLiteral("it is not a sound file that can be played");
+        return AlarmEngine::unplayableReason(error != platform::SoundDecoder::Error::NotFound);
     };
     if (const QString why = decodes(path); !why.isEmpty())
         problems << QStringLiteral("the sound \"%1\" cannot be played (%2), so Rousewick's own "

@@ -25,6 +25,14 @@ QString dataFolder()
     return appDir + QStringLiteral("/data");
 }
 
+QString findSound(const QString &path, const QString &folder)
+{
+    const QFileInfo info(path);
+    if (info.isAbsolute() || info.exists())
+        return info.absoluteFilePath();
+    return QDir(folder.isEmpty() ? dataFolder() : folder).filePath(path);
+}
+
 QString builtinAlarmSound()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

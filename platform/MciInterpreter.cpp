@@ -2,7 +2,6 @@
 
 #include "platform/DataFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -114,14 +113,6 @@ std::optional<bool> MciInterpreter::audible(std::string_view alias)
     return device ? std::optional<bool>(device->sound->audible()) : std::nullopt;
 }
 
-QString MciInterpreter::resolvePath(const QString &path) const
-{
-    const QFileInfo info(path);
-    if (info.isAbsolute() || info.exists())
-        return info.absoluteFilePath();
-    return QDir(m_dataFolder).filePath(path);
-}
-
 // open "<path>" alias <name>. The alias is taken from the end and the path is everything
 // between the first and the last quote, so nothing inside a file name can act as a keyword.
 int MciInterpreter::open(std::string_view rest)
@@ -149,7 +140,7 @@ int MciInterpreter::open(std::string_view rest)
         return DuplicateAlias;
 
     const QString path =
-        resolvePath(QString::fromLocal8Bit(rawPath.data(), qsizetype(rawPath.size())));
+        findSound(QString::fromLocal8Bit(rawPath.data(), qsizetype(rawPath.size())), m_dataFolder);
     SoundDevice::OpenError error;
     auto sound = SoundDevice::open(path, m_outputs, &error);
     if (!sound)

@@ -66,7 +66,6 @@ private:
     int sysinfo(Request &r);
     int set(Request &r);
     int setaudio(Request &r);
-    QString resolvePath(const QString &path) const;
     Device *find(std::string_view alias);
 
     AudioOutputs m_outputs;
