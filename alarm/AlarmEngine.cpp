@@ -93,18 +93,11 @@ void AlarmEngine::armWake(const QDateTime &now)
         return;
     parseAlarmText();
     const QDateTime whole = now.addMSecs(-now.time().msec());
-    std::optional<QDateTime> next;
-    if (m_formatHasSeconds) {
-        next = firstAlarmSecond(whole.addSecs(1), whole.addSecs(86400));
-    } else if (m_alarmTime) {
-        // A whole minute shares the text: its first second. (Searching a day of texts second
-        // by second at every tick would cost too much.)
-        QDateTime first(whole.date(), *m_alarmTime);
-        if (first <= whole)
-            first = first.addDays(1);
-        if (first.isValid())
-            next = first;
-    }
+    // Today's or tomorrow's. Without seconds in the time format the whole minute shares the
+    // text and its first second is meant.
+    std::optional<QDateTime> next = alarmSecondOn(whole.date(), whole.timeZone());
+    if (!next || *next <= whole)
+        next = alarmSecondOn(whole.date().addDays(1), whole.timeZone());
     if (!next)
         return;
     // A little past the second's start, so the clock read then is inside it.
@@ -176,25 +169,31 @@ std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, co
                 return second;
         return std::nullopt;
     }
-    if (!m_alarmTime)
-        return std::nullopt;
     for (QDate day = from.date(); day <= now.date(); day = day.addDays(1)) {
-        QDateTime candidate(day, *m_alarmTime, from.timeZone());
-        if (!candidate.isValid() || candidate.time() != *m_alarmTime) {
-            // The clocks go forward across the alarm time this day (summer time begins): ring
-            // at the first second after the jump.
-            const QTimeZone zone = from.timeZone();
-            const auto jump = zone.nextTransition(QDateTime(day, QTime(0, 0), zone));
-            if (!jump.atUtc.isValid())
-                continue;
-            candidate = jump.atUtc.toTimeZone(zone);
-            if (candidate.date() != day || candidate.time() < *m_alarmTime)
-                continue;
-        }
-        if (candidate >= from && candidate <= now)
+        const auto candidate = alarmSecondOn(day, from.timeZone());
+        if (candidate && *candidate >= from && *candidate <= now)
             return candidate;
     }
     return std::nullopt;
+}
+
+// The second the armed time falls on `day`; none when the text is no time.
+std::optional<QDateTime> AlarmEngine::alarmSecondOn(const QDate &day, const QTimeZone &zone) const
+{
+    if (!m_alarmTime)
+        return std::nullopt;
+    const QDateTime candidate(day, *m_alarmTime, zone);
+    if (candidate.isValid() && candidate.time() == *m_alarmTime)
+        return candidate;
+    // The clocks go forward across the alarm time this day (summer time begins): ring at the
+    // first second after the jump.
+    const auto jump = zone.nextTransition(QDateTime(day, QTime(0, 0), zone));
+    if (!jump.atUtc.isValid())
+        return std::nullopt;
+    const QDateTime after = jump.atUtc.toTimeZone(zone);
+    if (after.date() != day || after.time() < *m_alarmTime)
+        return std::nullopt;
+    return after;
 }
 
 void AlarmEngine::ring(const QString &timeText)

@@ -13,6 +13,7 @@
 #include <utility>
 
 class MusicModule;
+class QTimeZone;
 class QThread;
 class TimeSource;
 
@@ -83,6 +84,7 @@ private:
     std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
     void armWake(const QDateTime &now);
     void parseAlarmText();
+    std::optional<QDateTime> alarmSecondOn(const QDate &day, const QTimeZone &zone) const;
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
 
