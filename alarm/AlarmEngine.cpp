@@ -200,6 +200,7 @@ void AlarmEngine::ring(const QString &timeText)
 {
     StartAlarmSound();
     emit rang(timeText);
+    m_ringing = true;
     m_audible = m_parts.soundOutput();
     if (!m_audible)
         emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
@@ -212,12 +213,15 @@ void AlarmEngine::STimer1_Timer()
 {
     // The sound server went away while the alarm rings (it restarts, or crashed): say so at
     // once. The player keeps trying to reach it, and the sound is heard again when it is back.
-    const bool audible = m_parts.soundOutput();
-    if (m_audible && !audible)
-        emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot be "
-                                   "heard. Rousewick keeps trying to reach it."),
-                    true);
-    m_audible = audible;
+    // (The replay check runs all day; a server restarting while no alarm rings is no news.)
+    if (m_ringing) {
+        const bool audible = m_parts.soundOutput();
+        if (m_audible && !audible)
+            emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot "
+                                       "be heard. Rousewick keeps trying to reach it."),
+                        true);
+        m_audible = audible;
+    }
     // Space snoozes without switching the replay check off. A snooze that caught the sound
     // between two repetitions would otherwise be undone by the next check.
     if (MTimer1.Enabled())
@@ -315,12 +319,14 @@ void AlarmEngine::snoozeFromKey()
 
 void AlarmEngine::shutOff()
 {
+    m_ringing = false;
     m_parts.player().CloseAudio();
     STimer1.setEnabled(false);
 }
 
 void AlarmEngine::escape()
 {
+    m_ringing = false;
     m_parts.player().CloseAudio();
 }
 
@@ -331,6 +337,7 @@ void AlarmEngine::settingsAccepted()
 
 void AlarmEngine::clockUnloaded()
 {
+    m_ringing = false;
     m_parts.player().CloseAudio();
     MTimer1.setEnabled(false);
     STimer1.setEnabled(false);

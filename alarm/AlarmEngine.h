@@ -96,7 +96,8 @@ private:
     QString m_reportedSound;             // what the user was last told about unplayable sounds
     QDateTime m_preflighted;             // the alarm second last checked ahead
     QThread *m_preflight = nullptr;
-    bool m_audible = true; // whether the ringing sound could be heard at the last check
+    bool m_ringing = false; // rung, and not shut off since (a snooze is still ringing)
+    bool m_audible = true;  // whether the ringing sound could be heard at the last check
     // AlarmTimeText as a time of day, worked out again when the text changes.
     bool m_parsed = false;
     QString m_parsedText;

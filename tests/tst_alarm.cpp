@@ -486,6 +486,15 @@ private slots:
         QVERIFY(p.boxes.first().text.contains(QStringLiteral("sound server went away")));
         p.engine().STimer1_Timer(); // told once
         QCOMPARE(p.boxes.size(), 1);
+
+        // Once shut off, the replay check goes on all day: a server that goes and comes back
+        // then is no news.
+        p.act(QStringLiteral("shutoff"));
+        p.soundDevice = true;
+        p.engine().STimer1_Timer();
+        p.soundDevice = false;
+        p.engine().STimer1_Timer();
+        QCOMPARE(p.boxes.size(), 1);
     }
 
     void anEmptySoundBecomesTheDefaultAndIsSaved()
