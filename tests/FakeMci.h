@@ -32,13 +32,12 @@ public:
     void clear() { commands.clear(); }
     void reachEnd()
     {
-        positionMs = lengthMs;
+        positionMs = openLength();
         mode = "stopped";
     }
 
 private:
-    bool m_lengthOverridden = false;
-    int m_usualLengthMs = 0;
+    int openLength() const { return lengthOf.value(openedFile, lengthMs); }
     int answer(const QByteArray &text, char *reply, int size)
     {
         if (reply && size > text.size())
@@ -59,15 +58,6 @@ private:
                 return 275;
             open = true;
             openedFile = file;
-            if (lengthOf.contains(file)) {
-                if (!m_lengthOverridden)
-                    m_usualLengthMs = lengthMs;
-                m_lengthOverridden = true;
-                lengthMs = lengthOf.value(file);
-            } else if (m_lengthOverridden) {
-                m_lengthOverridden = false;
-                lengthMs = m_usualLengthMs;
-            }
             mode = "stopped";
             positionMs = 0;
             return 0;
@@ -84,7 +74,7 @@ private:
         else if (command == "status song position")
             return answer(QByteArray::number(positionMs), reply, size);
         else if (command == "status song length")
-            return answer(QByteArray::number(lengthMs), reply, size);
+            return answer(QByteArray::number(openLength()), reply, size);
         return 0;
     }
 };
