@@ -127,8 +127,8 @@ bool RousewickApp::soundOutputAvailable() const
 {
     if (m_soundOutput)
         return m_soundOutput();
-    // While the alarm sound is open its device knows; asking the server afresh would open a
-    // connection on the window's thread at every ring.
+    // While the alarm sound is open its device knows whether it still reaches the server or
+    // has gone on silently; otherwise the connection to the server tells.
     if (m_mci)
         if (const auto audible = m_mci->audible("song"))
             return *audible;
