@@ -13,16 +13,8 @@ start_pulse
 recording_started=$(date +%s.%N)
 start_recording "$E2E_TMP/rec.raw"
 
-unset LC_ALL LC_TIME
-export FAKETIME_DONT_FAKE_MONOTONIC=1
 program_started=$(date +%s.%N)
-# United States time texts ("7:00:00 AM"); Qt has its own locale data, so this needs no
-# generated system locale.
-# libfaketime is preloaded directly (not through the faketime wrapper, which forks) so the
-# program keeps the process id the window checks look for.
-libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
-start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
-    FAKETIME="@2026-12-14 06:59:$((60 - lead))" "$program"
+start_program_at "2026-12-14 06:59:$((60 - lead))" "$program"
 
 set_alarm_in_setup "7:00:00 AM" 1
 clock=$(window_id "242x139+0+0")

@@ -108,6 +108,21 @@ start_program() {
     E2E_PIDS+=($PROGRAM_PID)
 }
 
+# Starts the program with its wall clock started at $1 ("2026-12-14 06:59:20") by libfaketime,
+# and United States time texts ("7:00:00 AM"; Qt has its own locale data, so this needs no
+# generated system locale). The monotonic clock stays real, as it does over a real suspend.
+# libfaketime is preloaded directly (not through the faketime wrapper, which forks) so the
+# program keeps the process id the window checks look for.
+start_program_at() {
+    local when=$1
+    shift
+    unset LC_ALL LC_TIME
+    export FAKETIME_DONT_FAKE_MONOTONIC=1
+    local libfaketime
+    libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
+    start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" FAKETIME="@$when" "$@"
+}
+
 # Prints "WIDTHxHEIGHT+X+Y ID" of every mapped top-level window of the program.
 program_windows_with_ids() {
     local id

@@ -15,12 +15,8 @@ start_xvfb
 start_pulse
 pactl set-sink-mute e2e 1
 
-unset LC_ALL LC_TIME
-export FAKETIME_DONT_FAKE_MONOTONIC=1
 program_started=$(date +%s.%N)
-libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
-start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
-    FAKETIME="@2026-12-14 06:57:$(printf %02d $((180 - lead)))" "$program"
+start_program_at "2026-12-14 06:57:$(printf %02d $((180 - lead)))" "$program"
 set_alarm_in_setup "7:00:00 AM" 1
 alarm_at=$(echo "$program_started + $lead" | bc)
 
