@@ -9,9 +9,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 // How the program's windows look: black faces, coloured text, the faces the layouts name.
 namespace Look
 {
@@ -41,21 +38,6 @@ inline void greenOnBlack(QWidget *w)
         p.setColor(role, Green);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// The contrast ratio of two colours as the web's accessibility guidelines define it, from 1
-// (the same) to 21 (black on white). Body text wants at least 4.5.
-inline double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The program's icon, at the two sizes the windows carry: 16 px for the title bar and 32 px

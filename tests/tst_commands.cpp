@@ -1,9 +1,9 @@
 // The clock window's commands, the tray icon's menu and events, and the about window.
+#include "Contrast.h"
 #include "ProgramFixture.h"
 
 #include "about/frmAbout.h"
 #include "clock/FontColorDialog.h"
-#include "core/Look.h"
 #include "core/SettingText.h"
 #include "platform/WindowMessages.h"
 
@@ -228,7 +228,7 @@ private slots:
         double best = 1;
         for (int y = 0; y < title.height(); ++y)
             for (int x = 0; x < title.width(); ++x)
-                best = std::max(best, Look::contrast(title.pixelColor(x, y), page));
+                best = std::max(best, Contrast::ratio(title.pixelColor(x, y), page));
         QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
         const QString help = about.RichTextBox1->toPlainText();
         const QStringList order = {"right-clicking",

@@ -4,13 +4,13 @@
 // text cut off by its control, text too faint against what is behind it, and anything reaching
 // outside its window. tests/e2e/look.sh runs it under Xvfb; the pictures go to
 // $ROUSEWICK_SCREENSHOTS (build/screenshots by default).
+#include "Contrast.h"
 #include "about/frmAbout.h"
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
 #include "clock/FontColorDialog.h"
 #include "clock/frmClock.h"
-#include "core/Look.h"
 #include "update/frmUpChek.h"
 
 #include <QAbstractButton>
@@ -134,7 +134,7 @@ class tst_look : public QObject
                 continue;
             const QColor ink = w->palette().color(w->foregroundRole());
             const QColor paper = commonColour(shot, inWindow, ink);
-            const double ratio = Look::contrast(ink, paper);
+            const double ratio = Contrast::ratio(ink, paper);
             if (ratio < 4.5)
                 problems << QStringLiteral("%1: \"%2\" %3 on %4, contrast %5:1")
                                 .arg(what, text, ink.name(), paper.name())
@@ -149,7 +149,7 @@ class tst_look : public QObject
         // Menu entries are not widgets: each caption against the menu's own colours.
         const QColor ink = menu->palette().color(QPalette::WindowText);
         const QColor paper = menu->palette().color(QPalette::Window);
-        if (Look::contrast(ink, paper) < 4.5)
+        if (Contrast::ratio(ink, paper) < 4.5)
             problems << QStringLiteral("%1: entries %2 on %3").arg(name, ink.name(), paper.name());
         for (QAction *a : menu->actions())
             if (!a->isSeparator() &&
