@@ -170,7 +170,7 @@ std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, co
         return std::nullopt;
     }
     for (QDate day = from.date(); day <= now.date(); day = day.addDays(1)) {
-        const auto candidate = alarmSecondOn(day, from.timeZone());
+        auto candidate = alarmSecondOn(day, from.timeZone());
         if (candidate && *candidate >= from && *candidate <= now)
             return candidate;
     }
