@@ -36,51 +36,52 @@ void AlarmEngine::setArmed(bool on)
 {
     if (on == Timer1.isActive())
         return;
-    m_lastExamined = QDateTime();
     if (on) {
+        m_trigger.arm(m_time.now());
         Timer1.start();
         armWake(m_time.now());
     } else {
+        m_trigger.disarm();
         Timer1.stop();
         AlarmWake.stop();
     }
 }
 
-// A tick can come late: the program was busy, or the machine was suspended. So instead of
-// looking at the current second only, look at every second since the last one looked at; the
-// alarm second is never skipped and never rung twice. An alarm second that lies within the last
-// MaxLateSeconds rings, late; an older one gives the "missed" notice. A day's alarm rings once:
-// when the clock is set back across it (by hand, by the network time, or at the end of summer
-// time) it does not ring again that day.
+// The text is turned into a time of day once, when it changes, not at every tick.
+std::optional<QTime> AlarmEngine::alarmTime()
+{
+    if (m_parsedText != AlarmTimeText || !m_parsed) {
+        m_parsed = true;
+        m_parsedText = AlarmTimeText;
+        m_alarmTime = AlarmRules::readTypedTime(AlarmTimeText);
+    }
+    return m_alarmTime;
+}
+
+QString AlarmEngine::soundToPlay(const QString &path)
+{
+    if (path.isEmpty() || path.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+        return DefaultSound;
+    return path;
+}
+
+// A tick can come late: the program was busy, or the machine was suspended. The rules look at
+// every second since the last look, so the alarm is neither skipped nor rung twice; one that
+// lies too far back gives the "missed" notice instead.
 void AlarmEngine::Timer1_Timer()
 {
-    const QDateTime exact = m_time.now();
-    const QDateTime now = exact.addMSecs(-exact.time().msec());
-    armWake(exact);
-    QDateTime from = now; // the first tick after arming, or the clock was set back
-    if (m_lastExamined.isValid() && now == m_lastExamined)
-        return;
-    if (m_lastExamined.isValid() && now > m_lastExamined)
-        from = m_lastExamined.addSecs(1);
-    m_lastExamined = now;
-
-    // A day holds every time text once; a longer gap has nothing more to show.
-    if (from.secsTo(now) >= 86400)
-        from = now.addSecs(-86399);
-    const auto second = firstAlarmSecond(from, now);
-    if (!second)
-        return;
-    const std::pair<QDate, QString> day{second->date(), AlarmTimeText};
-    if (m_lastDay == day)
-        return; // rung (or missed) already today: the clock was set back
-    m_lastDay = day;
-    if (second->secsTo(now) > MaxLateSeconds) {
+    const QDateTime now = m_time.now();
+    armWake(now);
+    const auto decision = m_trigger.examine(now, alarmTime().value_or(QTime()), now.timeZone());
+    using Outcome = AlarmRules::Trigger::Outcome;
+    if (decision.outcome == Outcome::Missed) {
         emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
                                    "asleep or too busy at that time (%2).")
-                        .arg(AlarmTimeText, QLocale().toString(*second, QLocale::ShortFormat)),
+                        .arg(AlarmTimeText, QLocale().toString(decision.instant.toLocalTime(),
+                                                               QLocale::ShortFormat)),
                     true);
-    } else {
-        ring(TimeText::timeOfDay(second->time()));
+    } else if (decision.outcome == Outcome::Ring) {
+        ring(TimeText::timeOfDay(decision.instant.toLocalTime().time()));
     }
 }
 
@@ -91,13 +92,11 @@ void AlarmEngine::armWake(const QDateTime &now)
     AlarmWake.stop();
     if (!Timer1.isActive())
         return;
-    parseAlarmText();
+    const auto time = alarmTime();
+    if (!time)
+        return;
     const QDateTime whole = now.addMSecs(-now.time().msec());
-    // Today's or tomorrow's. Without seconds in the time format the whole minute shares the
-    // text and its first second is meant.
-    std::optional<QDateTime> next = alarmSecondOn(whole.date(), whole.timeZone());
-    if (!next || *next <= whole)
-        next = alarmSecondOn(whole.date().addDays(1), whole.timeZone());
+    const auto next = AlarmRules::nextRingInstant(whole, *time, now.timeZone());
     if (!next)
         return;
     // A little past the second's start, so the clock read then is inside it.
@@ -122,7 +121,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     if (!m_parts.preflight || m_preflighted == alarm || m_preflight)
         return;
     m_preflighted = alarm;
-    const QString path = m_soundPath.isEmpty() ? DefaultSound : m_soundPath;
+    const QString path = soundToPlay(m_soundPath);
     auto problem = std::make_shared<QString>();
     m_preflight =
         QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
@@ -138,66 +137,11 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     m_preflight->start();
 }
 
-// The first second in [from, now] whose time text is the armed text. The text is turned into a
-// time of day once, when it changes: rendering every second of a day-long gap (after a suspend)
-// on the window's thread took a second. Texts that are no time never match; a time format
-// without seconds (where a whole minute shares one text) is still searched second by second.
-void AlarmEngine::parseAlarmText()
-{
-    if (m_parsedText != AlarmTimeText || !m_parsed) {
-        m_parsed = true;
-        m_parsedText = AlarmTimeText;
-        const QLocale locale;
-        const QString format = TimeText::timeFormat(locale);
-        m_formatHasSeconds = format.contains(QLatin1Char('s'));
-        QTime time = locale.toTime(AlarmTimeText, format);
-        if (!time.isValid()) // typed with a plain space where the locale has a narrow one
-            time = locale.toTime(QString(AlarmTimeText).replace(QLatin1Char(' '), QChar(0x202f)),
-                                 format);
-        m_alarmTime = time.isValid() && TimeText::timeOfDay(time) == AlarmTimeText
-                          ? std::optional<QTime>(time)
-                          : std::nullopt;
-    }
-}
-
-std::optional<QDateTime> AlarmEngine::firstAlarmSecond(const QDateTime &from, const QDateTime &now)
-{
-    parseAlarmText();
-    if (!m_formatHasSeconds) {
-        for (QDateTime second = from; second <= now; second = second.addSecs(1))
-            if (TimeText::timeOfDay(second.time()) == AlarmTimeText)
-                return second;
-        return std::nullopt;
-    }
-    for (QDate day = from.date(); day <= now.date(); day = day.addDays(1)) {
-        auto candidate = alarmSecondOn(day, from.timeZone());
-        if (candidate && *candidate >= from && *candidate <= now)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-// The second the armed time falls on `day`; none when the text is no time.
-std::optional<QDateTime> AlarmEngine::alarmSecondOn(const QDate &day, const QTimeZone &zone) const
-{
-    if (!m_alarmTime)
-        return std::nullopt;
-    const QDateTime candidate(day, *m_alarmTime, zone);
-    if (candidate.isValid() && candidate.time() == *m_alarmTime)
-        return candidate;
-    // The clocks go forward across the alarm time this day (summer time begins): ring at the
-    // first second after the jump.
-    const auto jump = zone.nextTransition(QDateTime(day, QTime(0, 0), zone));
-    if (!jump.atUtc.isValid())
-        return std::nullopt;
-    const QDateTime after = jump.atUtc.toTimeZone(zone);
-    if (after.date() != day || after.time() < *m_alarmTime)
-        return std::nullopt;
-    return after;
-}
-
+// An alarm rings again and again until it is silenced, every day: the replay check goes on
+// with the ringing, whatever a Shut Off the day before left it at.
 void AlarmEngine::ring(const QString &timeText)
 {
+    STimer1.setEnabled(true);
     StartAlarmSound();
     emit rang(timeText);
     m_ringing = true;
@@ -262,8 +206,7 @@ QString AlarmEngine::unplayableReason(bool found)
 
 void AlarmEngine::StartAlarmSound()
 {
-    if (m_soundPath.isEmpty())
-        m_soundPath = DefaultSound;
+    m_soundPath = soundToPlay(m_soundPath);
     const QString why = playSound(m_soundPath);
     emit soundFileChanged(m_soundPath);
     if (why.isEmpty()) {

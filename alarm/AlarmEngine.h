@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/AlarmRules.h"
 #include "core/MTimer.h"
 #include "core/STimer.h"
 
@@ -40,7 +41,7 @@ public:
     // The name played when no sound was chosen, looked up in the program's data folder.
     static inline const QString DefaultSound = QStringLiteral("Alarm.wav");
     // An alarm second up to this long ago still rings, late; an older one gives a notice.
-    static constexpr qint64 MaxLateSeconds = qint64(15) * 60;
+    static constexpr qint64 MaxLateSeconds = AlarmRules::MaxLateSeconds;
     // How long before the alarm the sound and the output are checked.
     static constexpr qint64 PreflightSeconds = 120;
     // A sound shorter than this cannot wake anyone: it counts as one that cannot be played.
@@ -54,6 +55,11 @@ public:
 
     bool armed() const { return Timer1.isActive(); }
     void setArmed(bool on);
+    // The armed text as a time of day; none when it is no time ("None", "Disabled", empty).
+    std::optional<QTime> alarmTime();
+    // The sound a stored or chosen path stands for: no choice ("" or the first run's "None")
+    // is the default sound.
+    static QString soundToPlay(const QString &path);
 
     void Timer1_Timer();
     void STimer1_Timer();
@@ -81,20 +87,16 @@ signals:
 
 private:
     void ring(const QString &timeText);
-    std::optional<QDateTime> firstAlarmSecond(const QDateTime &from, const QDateTime &now);
     void armWake(const QDateTime &now);
-    void parseAlarmText();
-    std::optional<QDateTime> alarmSecondOn(const QDate &day, const QTimeZone &zone) const;
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
 
     const TimeSource &m_time;
     QString &m_soundPath;
     Parts m_parts;
-    QDateTime m_lastExamined; // the last second the trigger compared; unset when disarmed
-    std::pair<QDate, QString> m_lastDay; // the day and text of the last alarm rung or missed
-    QString m_reportedSound;             // what the user was last told about unplayable sounds
-    QDateTime m_preflighted;             // the alarm second last checked ahead
+    AlarmRules::Trigger m_trigger;
+    QString m_reportedSound; // what the user was last told about unplayable sounds
+    QDateTime m_preflighted; // the alarm second last checked ahead
     QThread *m_preflight = nullptr;
     bool m_ringing = false; // rung, and not shut off since (a snooze is still ringing)
     bool m_audible = true;  // whether the ringing sound could be heard at the last check
@@ -102,5 +104,4 @@ private:
     bool m_parsed = false;
     QString m_parsedText;
     std::optional<QTime> m_alarmTime;
-    bool m_formatHasSeconds = true;
 };

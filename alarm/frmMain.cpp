@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "alarm/AlarmRules.h"
 #include "audio/MusicModule.h"
 #include "core/Look.h"
 #include "core/MessageBox.h"
@@ -200,6 +201,10 @@ void frmMain::Form_Load()
     LoadAlarmSettings();
     move(Twips::toPixels(MainLeft), Twips::toPixels(MainTop));
     ApplyTopMost();
+    // A stored time in any form a person types reads as the clock shows it.
+    const auto stored = AlarmRules::readTypedTime(AcceptedAlarmTime);
+    if (stored)
+        AcceptedAlarmTime = TimeText::timeOfDay(*stored);
     lblAlarm->setText(AcceptedAlarmTime);
     Combo1->setEditText(AcceptedAlarmTime);
     m_app.alarmSoundPath() = StoredSoundPath;
@@ -210,6 +215,10 @@ void frmMain::Form_Load()
     FillAlarmHours();
     m_app.clockWindow().show();
     hide();
+    // The window shows the stored alarm as set, so it is: a restart, an update or a crash
+    // must not leave tomorrow's alarm silent behind a window that says it will ring.
+    if (stored)
+        engine().setArmed(true);
 }
 
 void frmMain::LoadAlarmSettings()
@@ -266,7 +275,22 @@ void frmMain::FillAlarmHours()
 
 void frmMain::cmdSet_Click()
 {
-    engine().AlarmTimeText = Combo1->currentText();
+    // What a person types is read as the time they mean, and shown as the clock shows it, so
+    // the alarm rings at that second; a text that is no time changes nothing.
+    const auto time = AlarmRules::readTypedTime(Combo1->currentText());
+    if (!time) {
+        const QString now = engine().armed()
+                                ? QStringLiteral("stays set for %1.").arg(engine().AlarmTimeText)
+                                : QStringLiteral("is not set.");
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+                         QStringLiteral("\"%1\" is not a time of day. Type the alarm time as "
+                                        "the clock shows it, such as %2, or as 7:30 or 19:30, "
+                                        "or pick an hour from the list. The alarm %3")
+                             .arg(Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0)), now));
+        return;
+    }
+    engine().AlarmTimeText = TimeText::timeOfDay(*time);
+    Combo1->setEditText(engine().AlarmTimeText);
     lblAlarm->setText(engine().AlarmTimeText);
     engine().setArmed(true);
     if (!m_app.soundOutputAvailable())
@@ -307,7 +331,7 @@ void frmMain::Check2_Click()
     lblAlarm->setText(disabled ? QStringLiteral("Disabled") : engine().AlarmTimeText);
     cmdSet->setEnabled(!disabled);
     Combo1->setEnabled(!disabled);
-    engine().setArmed(!disabled && !lblAlarm->text().isEmpty());
+    engine().setArmed(!disabled && engine().alarmTime().has_value());
 }
 
 void frmMain::cmdDone_Click()

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +60,13 @@ struct Program {
     FakeMci mci;
     bool soundDevice = true;
     QString preflightProblem; // what the check before an alarm finds
+    QMutex preflightMutex;
+    QStringList checkedPaths; // the sounds the check before an alarm was asked about
+    QStringList preflightPaths()
+    {
+        QMutexLocker lock(&preflightMutex);
+        return checkedPaths;
+    }
     QList<MessageBox::Request> boxes;
     RecordingTrayShell tray;
     std::unique_ptr<RousewickApp> app;
@@ -72,7 +80,11 @@ struct Program {
         options.time = &time;
         options.playerSend = mci.sender();
         options.soundOutput = [this] { return soundDevice; };
-        options.preflight = [this](const QString &) { return preflightProblem; };
+        options.preflight = [this](const QString &path) {
+            QMutexLocker lock(&preflightMutex);
+            checkedPaths << path;
+            return preflightProblem;
+        };
         options.trayShell = &tray;
         app = std::make_unique<RousewickApp>(options);
         app->setQuitHandler([] {});

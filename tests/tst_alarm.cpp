@@ -36,21 +36,45 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void loadShowsTheStoredAlarmButDoesNotArm()
+    // What the window shows after a start is what rings: a stored time is armed at once, in
+    // whatever form it was typed; a stored text that is no time arms nothing and says nothing.
+    void loadArmsTheStoredAlarm_data()
     {
-        Program p(
-            {{"AlarmTime", QStringLiteral("7:00:00 AM")}, {"SleepTimer", QStringLiteral("15")}});
-        QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("7:00:00 AM"));
-        QCOMPARE(p.main().Combo1->currentText(), QStringLiteral("7:00:00 AM"));
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("armed");
+        QTest::newRow("the clock's own form") << "7:00:00 AM"
+                                              << "7:00:00 AM" << true;
+        QTest::newRow("typed short, lower case") << "7:00 am"
+                                                 << "7:00:00 AM" << true;
+        QTest::newRow("stored under 24-hour settings") << "07:00:00"
+                                                       << "7:00:00 AM" << true;
+        QTest::newRow("the first run's None") << "None"
+                                              << "None" << false;
+        QTest::newRow("Disabled") << "Disabled"
+                                  << "Disabled" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+    }
+    void loadArmsTheStoredAlarm()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, armed);
+        Program p({{"AlarmTime", stored}, {"SleepTimer", QStringLiteral("15")}});
+        QCOMPARE(p.main().lblAlarm->text(), shown);
+        QCOMPARE(p.main().Combo1->currentText(), shown);
         QCOMPARE(p.main().txtSleep->text(), QStringLiteral("15"));
         QCOMPARE(p.clock().MTimer1.Interval(), 15);
         QVERIFY(!p.main().Check1->isChecked());
         QVERIFY(!p.main().Check2->isChecked());
-        QVERIFY(!p.engine().armed());
+        QCOMPARE(p.engine().armed(), armed);
         QVERIFY(p.clock().isVisible());
         QVERIFY(!p.main().isVisible());
-        p.tickAt(QTime(7, 0, 0));
-        QCOMPARE(p.opens(), 0);
+        p.tickAt(QTime(6, 59, 59, 500));
+        p.tickAt(QTime(7, 0, 0, 250));
+        QCOMPARE(p.opens(), armed ? 1 : 0);
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 
     void usHourListIsTheClassicOne()
@@ -78,8 +102,10 @@ private slots:
         QTest::newRow("set twice") << "set set" << true << "7:00:00 AM" << true;
         QTest::newRow("disable") << "set disable" << false << "Disabled" << false;
         QTest::newRow("disable, enable") << "set disable enable" << true << "7:00:00 AM" << true;
-        QTest::newRow("enable re-arms without Set") << "disable enable" << true << "None" << true;
-        QTest::newRow("enable with empty text") << "setEmpty disable enable" << false << "" << true;
+        QTest::newRow("enable with no time arms nothing")
+            << "disable enable" << false << "None" << true;
+        QTest::newRow("Set with no time changes nothing")
+            << "set setEmpty" << true << "7:00:00 AM" << true;
         // The keyboard and a screen reader act as the mouse does.
         QTest::newRow("disable by key") << "set key-toggle" << false << "Disabled" << false;
         QTest::newRow("disable by a screen reader")
@@ -113,14 +139,23 @@ private slots:
         // The sound is started, and its length checked: under a second does not count.
         const QStringList start = {"close all", "close song",       "open \"Alarm.wav\" alias song",
                                    "play song", "status song mode", "status song length"};
-        QTest::newRow("trigger, replay off: rings once")
+        // The replay check goes on with the ringing: an alarm repeats until silenced, whether
+        // or not "Accept Settings" was pressed, and the day after a Shut Off too.
+        QTest::newRow("trigger without accept: ringing")
             << ""
-            << "ring" << start << QByteArray("playing") << false << false;
+            << "ring" << start << QByteArray("playing") << true << false;
         QTest::newRow("trigger after accept: ringing")
             << "accept"
             << "ring" << start << QByteArray("playing") << true << false;
         QTest::newRow("replay tick at the end restarts")
             << "accept ring end"
+            << "replayTick"
+            << QStringList{"set song time format milliseconds", "status song position",
+                           "status song length"} +
+                   start
+            << QByteArray("playing") << true << false;
+        QTest::newRow("the day after a Shut Off rings again and again")
+            << "accept ring shutoff ring end"
             << "replayTick"
             << QStringList{"set song time format milliseconds", "status song position",
                            "status song length"} +
@@ -251,23 +286,26 @@ private slots:
 
     // Summer time in a zone that has it: the hour the clocks skip in spring and the hour they
     // repeat in autumn. The trigger ticks every minute, through the real instants.
+    // Summer time in a zone that has it: the hour the clocks skip in spring and the hour they
+    // repeat in autumn. The trigger ticks every minute, through the real instants, and the ring
+    // is compared as an instant, so the first 2:30 of the autumn night is told from the second.
     void daylightSavingSwitches_data()
     {
         QTest::addColumn<QDateTime>("startUtc");
-        QTest::addColumn<QString>("ringsAt"); // local time of the ring
+        QTest::addColumn<QDateTime>("ringsAtUtc");
         // 29 March 2026, Berlin: 02:00 CET becomes 03:00 CEST; 2:30 does not exist.
         QTest::newRow("spring: the skipped alarm rings at the first second after the jump")
             << QDateTime(QDate(2026, 3, 28), QTime(23, 0), Qt::UTC)
-            << QStringLiteral("03:00:00 +0200");
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC); // 03:00 CEST
         // 25 October 2026: 03:00 CEST becomes 02:00 CET; 2:30 comes twice.
-        QTest::newRow("autumn: the repeated alarm rings once")
+        QTest::newRow("autumn: the repeated alarm rings once, at the first 2:30")
             << QDateTime(QDate(2026, 10, 24), QTime(23, 0), Qt::UTC)
-            << QStringLiteral("02:30:00 +0200");
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC); // 02:30 CEST
     }
     void daylightSavingSwitches()
     {
         QFETCH(QDateTime, startUtc);
-        QFETCH(QString, ringsAt);
+        QFETCH(QDateTime, ringsAtUtc);
         const QByteArray oldTz = qgetenv("TZ");
         qputenv("TZ", "Europe/Berlin");
         tzset();
@@ -275,16 +313,15 @@ private slots:
             Program p;
             p.time.set(startUtc.toLocalTime());
             p.setAlarm(QStringLiteral("2:30:00 AM"));
-            QStringList rings;
+            QList<QDateTime> rings;
             for (int minute = 0; minute < 5 * 60; ++minute) {
                 p.time.set(startUtc.addSecs(qint64(minute) * 60).toLocalTime());
                 const qsizetype before = p.opens();
                 p.engine().Timer1_Timer();
                 if (p.opens() > before)
-                    rings << p.time.now().toString(QStringLiteral("HH:mm:ss t"));
+                    rings << p.time.now().toUTC();
             }
-            QCOMPARE(rings.size(), 1);
-            QVERIFY2(rings.first().startsWith(ringsAt.left(8)), qPrintable(rings.join(',')));
+            QCOMPARE(rings, QList<QDateTime>{ringsAtUtc});
             QVERIFY(p.boxes.isEmpty());
         }
         qputenv("TZ", oldTz);
@@ -349,22 +386,96 @@ private slots:
                 green(enabled, QRect(0, 2, 1, enabled.height() - 4)));
     }
 
-    void textsThatAreNotTimesNeverRing_data()
+    // "Set Alarm" with a text that is no time says so and leaves the alarm as it was.
+    void textsThatAreNotTimesAreRefused_data()
     {
+        QTest::addColumn<QString>("armedBefore"); // empty: none
         QTest::addColumn<QString>("text");
-        QTest::newRow("None") << "None";
-        QTest::newRow("Disabled") << "Disabled";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("None") << ""
+                              << "None"
+                              << "The alarm is not set.";
+        QTest::newRow("Disabled") << ""
+                                  << "Disabled"
+                                  << "The alarm is not set.";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "The alarm is not set.";
+        QTest::newRow("a slip while set") << "7:00:00 AM"
+                                          << "7:6O"
+                                          << "The alarm stays set for 7:00:00 AM.";
     }
-    void textsThatAreNotTimesNeverRing()
+    void textsThatAreNotTimesAreRefused()
     {
+        QFETCH(QString, armedBefore);
         QFETCH(QString, text);
+        QFETCH(QString, told);
         Program p;
+        if (!armedBefore.isEmpty())
+            p.setAlarm(armedBefore);
+        const QString shown = p.main().lblAlarm->text();
         p.setAlarm(text);
-        p.engine().setArmed(true);
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY2(p.boxes.first().text.contains(QStringLiteral("is not a time of day")) &&
+                     p.boxes.first().text.endsWith(told),
+                 qPrintable(p.boxes.first().text));
+        QCOMPARE(p.main().lblAlarm->text(), shown);
+        QCOMPARE(p.engine().armed(), !armedBefore.isEmpty());
         for (int minute = 0; minute <= 24 * 60; minute += 10)
             p.tickAt(QTime(0, 0).addSecs(minute * 60), Today.addDays(minute / (24 * 60)));
+        QCOMPARE(p.opens(), armedBefore.isEmpty() ? 0 : 1);
+    }
+
+    // What a person types is shown, armed, rung and saved as the clock shows that time.
+    void typedTimesRing_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("7:00 AM") << us << "7:00 AM"
+                                 << "7:00:00 AM";
+        QTest::newRow("07:00:00") << us << "07:00:00"
+                                  << "7:00:00 AM";
+        QTest::newRow("7:00:00 am") << us << "7:00:00 am"
+                                    << "7:00:00 AM";
+        QTest::newRow("7") << us << "7"
+                           << "7:00:00 AM";
+        QTest::newRow("German, 7:00 AM") << de << "7:00 AM"
+                                         << "07:00:00";
+        QTest::newRow("German, 7") << de << "7"
+                                   << "07:00:00";
+    }
+    void typedTimesRing()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        Program p;
+        p.setAlarm(typed);
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
+        QCOMPARE(p.main().lblAlarm->text(), shown);
+        QCOMPARE(p.main().Combo1->currentText(), shown);
+        p.tickAt(QTime(6, 59, 59, 600));
         QCOMPARE(p.opens(), 0);
+        p.tickAt(QTime(7, 0, 0, 350));
+        QCOMPARE(p.opens(), 1);
+        p.act(QStringLiteral("accept"));
+        QCOMPARE(p.read("AlarmTime"), shown);
+    }
+
+    // Armed a moment before the machine stops (a suspend, a stopped process) and looked at
+    // again only after the alarm second: the first look includes the arming second, so it
+    // rings.
+    void armedJustBeforeAStopStillRings()
+    {
+        Program p;
+        p.time.set(QDateTime(Today, QTime(6, 59, 59, 900)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        p.tickAt(QTime(7, 0, 5));
+        QCOMPARE(p.opens(), 1);
         QVERIFY(p.boxes.isEmpty());
     }
 
@@ -395,8 +506,8 @@ private slots:
     void unplayableSoundRingsWithTheDefault_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::newRow("the seeded None") << "None";
         QTest::newRow("a missing file") << "/nowhere/wake.mp3";
+        QTest::newRow("a folder") << "/";
     }
     void unplayableSoundRingsWithTheDefault()
     {
@@ -497,9 +608,22 @@ private slots:
         QCOMPARE(p.boxes.size(), 1);
     }
 
+    // No choice of sound, empty or the first run's "None", is the default sound: checked ahead
+    // and rung without a word to anybody, and saved as the default.
+    void anEmptySoundBecomesTheDefaultAndIsSaved_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "";
+        QTest::newRow("the first run's None") << "None";
+    }
     void anEmptySoundBecomesTheDefaultAndIsSaved()
     {
-        Program p({{"AlarmSound", QString()}});
+        QFETCH(QString, stored);
+        Program p({{"AlarmSound", stored}});
+        p.time.set(QDateTime(Today, QTime(6, 57, 0)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        p.tickAt(QTime(6, 58, 30));
+        QTRY_COMPARE(p.preflightPaths(), QStringList{QStringLiteral("Alarm.wav")});
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
         QCOMPARE(p.app->AlarmSoundPath, QStringLiteral("Alarm.wav"));

@@ -1,0 +1,165 @@
+#include "AlarmRules.h"
+
+#include "core/TimeText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+
+namespace AlarmRules
+{
+
+namespace
+{
+
+// Spaces as people type them: the no-break and narrow no-break spaces of some locale data
+// become plain ones, runs of blanks one.
+QString plainSpaces(QString text)
+{
+    text.replace(QChar(0x202f), QLatin1Char(' ')).replace(QChar(0x00a0), QLatin1Char(' '));
+    return text.simplified();
+}
+
+// Hours, optional minutes and seconds, an optional AM/PM ("7", "7:30", "07.30.00", "7h30",
+// "7pm", "7:00:00 a.m.").
+std::optional<QTime> readPlainTime(const QString &text, const QLocale &locale)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\d{1,2})(?:\s*[:.h]\s*(\d{2})(?:\s*[:.]\s*(\d{2}))?)?\s*(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int hour = match.captured(1).toInt();
+    const int minute = match.captured(2).isEmpty() ? 0 : match.captured(2).toInt();
+    const int second = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    QString marker = match.captured(4).toLower();
+    marker.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+    const auto isMarker = [&marker](const QString &am, const QString &latin) {
+        QString local = am.toLower();
+        local.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
+        return marker == latin || marker == latin.left(1) || (!local.isEmpty() && marker == local);
+    };
+    if (!marker.isEmpty()) {
+        const bool am = isMarker(locale.amText(), QStringLiteral("am"));
+        const bool pm = !am && isMarker(locale.pmText(), QStringLiteral("pm"));
+        if ((!am && !pm) || hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (pm ? 12 : 0);
+    }
+    if (hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return QTime(hour, minute, second);
+}
+
+} // namespace
+
+std::optional<QTime> readTypedTime(const QString &typed, const QLocale &locale)
+{
+    const QString text = plainSpaces(typed);
+    if (text.isEmpty())
+        return std::nullopt;
+    // The locale's own forms first: they may carry words or orders of their own.
+    const QString formats[] = {TimeText::timeFormat(locale),
+                               locale.timeFormat(QLocale::ShortFormat),
+                               locale.timeFormat(QLocale::NarrowFormat)};
+    for (const QString &format : formats) {
+        for (const QString &candidate : {text, QString(text).replace(' ', QChar(0x202f))}) {
+            const QTime time = locale.toTime(candidate, plainSpaces(format));
+            if (time.isValid())
+                return time;
+            const QTime narrow = locale.toTime(candidate, format);
+            if (narrow.isValid())
+                return narrow;
+        }
+    }
+    return readPlainTime(text, locale);
+}
+
+std::optional<QDateTime> ringInstant(const QDate &day, const QTime &time, const QTimeZone &zone)
+{
+    if (!day.isValid() || !time.isValid() || !zone.isValid())
+        return std::nullopt;
+    // The wall time read as if it were UTC; the real instant is that minus the offset in force
+    // then. Every offset the zone has near that day is tried, and the earliest instant that
+    // really shows that wall time wins: in the hour that comes twice, that is the first.
+    const QDateTime wall(day, time, Qt::UTC);
+    const QDateTime from = wall.addSecs(qint64(-2) * 86400), to = wall.addSecs(qint64(2) * 86400);
+    std::set<int> offsets{zone.offsetFromUtc(wall)};
+    QTimeZone::OffsetDataList transitions;
+    if (zone.hasTransitions()) {
+        transitions = zone.transitions(from, to);
+        offsets.insert(zone.offsetFromUtc(from));
+        for (const auto &t : transitions)
+            offsets.insert(t.offsetFromUtc);
+    }
+    std::optional<QDateTime> first;
+    for (const int offset : offsets) {
+        const QDateTime instant = wall.addSecs(-offset);
+        if (zone.offsetFromUtc(instant) == offset && (!first || instant < *first))
+            first = instant;
+    }
+    if (first)
+        return first->toTimeZone(zone);
+    // The clocks jump over the alarm time this day: ring as they land.
+    for (const auto &t : transitions) {
+        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+        if (t.atUtc.addSecs(before) <= wall && wall < t.atUtc.addSecs(t.offsetFromUtc))
+            return t.atUtc.toTimeZone(zone);
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &time,
+                                         const QTimeZone &zone)
+{
+    const QDate today = after.toTimeZone(zone).date();
+    for (int days = -1; days <= 2; ++days) {
+        auto instant = ringInstant(today.addDays(days), time, zone);
+        if (instant && *instant > after)
+            return instant;
+    }
+    return std::nullopt;
+}
+
+void Trigger::arm(const QDateTime &now)
+{
+    const QDateTime second = now.addMSecs(-now.time().msec());
+    m_lastExamined = second.addSecs(-1);
+}
+
+void Trigger::disarm()
+{
+    m_lastExamined = QDateTime();
+}
+
+Trigger::Decision Trigger::examine(const QDateTime &exact, const QTime &time, const QTimeZone &zone)
+{
+    const QDateTime now = exact.addMSecs(-exact.time().msec());
+    QDateTime from = now; // first look, or the clock was set back
+    if (m_lastExamined.isValid() && now == m_lastExamined)
+        return {};
+    if (m_lastExamined.isValid() && now > m_lastExamined)
+        from = m_lastExamined.addSecs(1);
+    m_lastExamined = now;
+    if (!time.isValid())
+        return {};
+    // A longer gap than a day has nothing more to show than its last day.
+    if (from.secsTo(now) >= 86400)
+        from = now.addSecs(-86399);
+
+    // The latest alarm instant in [from, now]: the one that may still ring late.
+    std::optional<QDateTime> latest;
+    const QDate last = now.toTimeZone(zone).date();
+    for (QDate day = from.toTimeZone(zone).date().addDays(-1); day <= last; day = day.addDays(1))
+        if (const auto instant = ringInstant(day, time, zone);
+            instant && *instant >= from && *instant <= now)
+            latest = instant;
+    if (!latest || *latest == m_decided)
+        return {};
+    m_decided = *latest;
+    return {latest->secsTo(now) > MaxLateSeconds ? Outcome::Missed : Outcome::Ring, *latest};
+}
+
+} // namespace AlarmRules

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
+
+#include <optional>
+
+// The alarm's rules, without windows, timers or sound: what a typed alarm time means, when an
+// alarm time falls on a given day in a time zone, and what a look at the clock decides. The
+// engine keeps the timers and the sound and asks these.
+namespace AlarmRules
+{
+
+// An alarm second up to this long ago still rings, late; an older one is missed.
+inline constexpr qint64 MaxLateSeconds = qint64(15) * 60;
+
+// The time of day a person means by `text`: the clock's own rendering and the locale's other
+// forms, or hours with optional minutes and seconds ("7", "7:30", "07:30:00", "19:30"), with
+// or without AM/PM in any case ("7 am", "7:00:00 p.m.", "7pm"). None when it is no time
+// ("None", "Disabled", empty, "25:00").
+std::optional<QTime> readTypedTime(const QString &text, const QLocale &locale = QLocale());
+
+// The instant the alarm time `time` falls on `day` in `zone`. When the clocks go back across
+// it (the hour that comes twice) the first of the two; when they go forward across it (the
+// hour that is skipped) the first instant after the jump. None when `day` is invalid.
+std::optional<QDateTime> ringInstant(const QDate &day, const QTime &time, const QTimeZone &zone);
+
+// The first ring instant strictly after `after`.
+std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &time,
+                                         const QTimeZone &zone);
+
+// Watches the clock for the alarm: every second since the last look is looked at, so a late
+// look (a busy program, a suspended machine) neither skips the alarm nor rings it twice. A
+// day's alarm is decided once: when the clock is set back across it, it does not ring again.
+class Trigger
+{
+public:
+    enum class Outcome { Nothing, Ring, Missed };
+    struct Decision {
+        Outcome outcome = Outcome::Nothing;
+        QDateTime instant; // the alarm's instant, for Ring and Missed
+    };
+
+    // Armed at `now`: the first look includes the arming second itself, so an alarm set a
+    // moment before the machine stops still rings when it goes on.
+    void arm(const QDateTime &now);
+    void disarm();
+    bool isArmed() const { return m_lastExamined.isValid(); }
+
+    // A look at the clock at `now` for the alarm time `time` in `zone`.
+    Decision examine(const QDateTime &now, const QTime &time, const QTimeZone &zone);
+
+private:
+    QDateTime m_lastExamined; // the last whole second looked at
+    QDateTime m_decided;      // the instant of the last alarm rung or missed
+};
+
+} // namespace AlarmRules

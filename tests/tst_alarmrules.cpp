@@ -1,0 +1,185 @@
+// The alarm's rules on their own: typed times, the ring instant of a day in a time zone, and
+// what each look at the clock decides.
+#include "alarm/AlarmRules.h"
+
+#include <QtTest>
+
+using AlarmRules::Trigger;
+using Outcome = AlarmRules::Trigger::Outcome;
+
+namespace
+{
+
+QDateTime utc(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+
+} // namespace
+
+class tst_alarmrules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readTypedTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QTime>("time"); // invalid: not a time
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QTime seven(7, 0), nineteen(19, 0);
+        QTest::newRow("the clock's own") << "7:00:00 AM" << us << seven;
+        QTest::newRow("no seconds") << "7:00 AM" << us << seven;
+        QTest::newRow("lower case") << "7:00:00 am" << us << seven;
+        QTest::newRow("no space, pm") << "7pm" << us << nineteen;
+        QTest::newRow("dotted") << "7:00 p.m." << us << nineteen;
+        QTest::newRow("hour alone") << "7" << us << seven;
+        QTest::newRow("24-hour with zero") << "07:00:00" << us << seven;
+        QTest::newRow("24-hour evening") << "19:30" << us << QTime(19, 30);
+        QTest::newRow("seconds kept") << "19:30:15" << us << QTime(19, 30, 15);
+        QTest::newRow("midnight") << "12:00:00 AM" << us << QTime(0, 0);
+        QTest::newRow("noon") << "12 pm" << us << QTime(12, 0);
+        QTest::newRow("narrow no-break space")
+            << QString::fromUtf8("7:05\u202fAM") << us << QTime(7, 5);
+        QTest::newRow("blanks around") << "  7:05 AM " << us << QTime(7, 5);
+        QTest::newRow("German clock's own") << "07:05:09" << de << QTime(7, 5, 9);
+        QTest::newRow("German short") << "19:05" << de << QTime(19, 5);
+        QTest::newRow("stored under US settings, read in Germany")
+            << "7:00:00 PM" << de << nineteen;
+        QTest::newRow("French style") << "7h30" << de << QTime(7, 30);
+        for (const char *no : {"None", "Disabled", "", "Choose Alarm Time", "25:00", "7:60",
+                               "13 pm", "0 am", "7 xyz", "7.5", "-7"})
+            QTest::newRow(qPrintable(QStringLiteral("no time: '%1'").arg(no)))
+                << QString::fromLatin1(no) << us << QTime();
+    }
+    void readTypedTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(QTime, time);
+        const auto read = AlarmRules::readTypedTime(text, locale);
+        QCOMPARE(read.value_or(QTime()), time);
+    }
+
+    // The instant of an alarm time on a day, compared as instants (UTC), so the first and the
+    // second 2:30 of an autumn night are told apart.
+    void ringInstant_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QDateTime>("instant");
+        QTest::newRow("Berlin, an ordinary summer day")
+            << QByteArray("Europe/Berlin") << QDate(2026, 10, 24) << QTime(7, 0)
+            << utc(2026, 10, 24, 5, 0);
+        QTest::newRow("Berlin, an ordinary winter day")
+            << QByteArray("Europe/Berlin") << QDate(2026, 10, 26) << QTime(7, 0)
+            << utc(2026, 10, 26, 6, 0);
+        QTest::newRow("Berlin, autumn: the first 2:30 (CEST)")
+            << QByteArray("Europe/Berlin") << QDate(2026, 10, 25) << QTime(2, 30)
+            << utc(2026, 10, 25, 0, 30);
+        QTest::newRow("Berlin, autumn: 7:00 that day is in winter time")
+            << QByteArray("Europe/Berlin") << QDate(2026, 10, 25) << QTime(7, 0)
+            << utc(2026, 10, 25, 6, 0);
+        QTest::newRow("Berlin, spring: 2:30 is skipped, rings at 3:00 CEST")
+            << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime(2, 30)
+            << utc(2026, 3, 29, 1, 0);
+        QTest::newRow("New York, autumn: the first 1:30 (EDT)")
+            << QByteArray("America/New_York") << QDate(2026, 11, 1) << QTime(1, 30)
+            << utc(2026, 11, 1, 5, 30);
+        QTest::newRow("New York, spring: 2:30 is skipped, rings at 3:00 EDT")
+            << QByteArray("America/New_York") << QDate(2026, 3, 8) << QTime(2, 30)
+            << utc(2026, 3, 8, 7, 0);
+        // Lord Howe Island moves its clocks by half an hour.
+        QTest::newRow("Lord Howe, autumn: the first 1:45 (+11:00)")
+            << QByteArray("Australia/Lord_Howe") << QDate(2026, 4, 5) << QTime(1, 45)
+            << utc(2026, 4, 4, 14, 45);
+        QTest::newRow("Lord Howe, spring: 2:15 is skipped, rings at 2:30 (+11:00)")
+            << QByteArray("Australia/Lord_Howe") << QDate(2026, 10, 4) << QTime(2, 15)
+            << utc(2026, 10, 3, 15, 30);
+        QTest::newRow("Kolkata, no summer time")
+            << QByteArray("Asia/Kolkata") << QDate(2026, 10, 25) << QTime(2, 30)
+            << utc(2026, 10, 24, 21, 0);
+        QTest::newRow("UTC") << QByteArray("UTC") << QDate(2026, 10, 25) << QTime(2, 30)
+                             << utc(2026, 10, 25, 2, 30);
+    }
+    void ringInstant()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, time);
+        QFETCH(QDateTime, instant);
+        const QTimeZone tz(zone);
+        QVERIFY(tz.isValid());
+        const auto ring = AlarmRules::ringInstant(day, time, tz);
+        QVERIFY(ring);
+        QCOMPARE(ring->toUTC(), instant);
+        // And the next ring after the moment before it is this one.
+        QCOMPARE(AlarmRules::nextRingInstant(instant.addSecs(-1), time, tz)->toUTC(), instant);
+    }
+
+    // Looks at the clock at the given instants (seconds after the arming moment) for an alarm at
+    // 7:00:00 in Berlin, armed at 6:59:59.900 local on 20 October 2026 (04:59:59.900 UTC).
+    void trigger_data()
+    {
+        QTest::addColumn<QList<qint64>>("looks");
+        QTest::addColumn<QList<int>>("outcomes"); // one per look: 0 nothing, 1 ring, 2 missed
+        QTest::newRow("a look at the alarm second rings once")
+            << QList<qint64>{0, 1, 1, 2} << QList<int>{0, 1, 0, 0};
+        QTest::newRow("stopped right after arming, looked at 5 s late: rings")
+            << QList<qint64>{6} << QList<int>{1};
+        QTest::newRow("15 minutes late still rings")
+            << QList<qint64>{qint64(15) * 60} << QList<int>{1};
+        QTest::newRow("16 minutes late is missed")
+            << QList<qint64>{qint64(16) * 60} << QList<int>{2};
+        QTest::newRow("the clock set back across a rung alarm")
+            << QList<qint64>{1, 300, -60, 0, 1, 2} << QList<int>{1, 0, 0, 0, 0, 0};
+        QTest::newRow("next day rings again")
+            << QList<qint64>{1, 3600, 86400 - 10, 86401} << QList<int>{1, 0, 0, 1};
+        // Summer time ended meanwhile: 7:00 comes an hour later by the UTC clock.
+        QTest::newRow("a week asleep: the last day is the one that counts")
+            << QList<qint64>{7 * 86400 + 3600 + 30} << QList<int>{1};
+        QTest::newRow("a week asleep, woken an hour before the alarm: the day before's is missed")
+            << QList<qint64>{7 * 86400 + 30} << QList<int>{2};
+    }
+    void trigger()
+    {
+        QFETCH(QList<qint64>, looks);
+        QFETCH(QList<int>, outcomes);
+        const QTimeZone berlin("Europe/Berlin");
+        const QDateTime armed = utc(2026, 10, 20, 4, 59, 59).addMSecs(900);
+        Trigger trigger;
+        trigger.arm(armed);
+        for (qsizetype i = 0; i < looks.size(); ++i) {
+            const QDateTime at = utc(2026, 10, 20, 4, 59, 59).addSecs(looks[i]).addMSecs(950);
+            const auto decision = trigger.examine(at, QTime(7, 0), berlin);
+            QVERIFY2(int(decision.outcome) == outcomes[i],
+                     qPrintable(QStringLiteral("look %1 at %2: outcome %3")
+                                    .arg(i)
+                                    .arg(at.toTimeZone(berlin).toString(Qt::ISODate))
+                                    .arg(int(decision.outcome))));
+        }
+    }
+
+    // The autumn night, looked at every 10 s from 1:50 CEST until 3:10 CET: one ring, at the
+    // first 2:30, and nothing at the second.
+    void autumnNightRingsAtTheFirstOccurrence()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        Trigger trigger;
+        const QDateTime start = utc(2026, 10, 24, 23, 50);
+        trigger.arm(start);
+        QList<QDateTime> rings;
+        for (QDateTime at = start; at <= utc(2026, 10, 25, 2, 10); at = at.addSecs(10)) {
+            const auto decision = trigger.examine(at, QTime(2, 30), berlin);
+            QVERIFY(decision.outcome != Outcome::Missed);
+            if (decision.outcome == Outcome::Ring)
+                rings << decision.instant.toUTC();
+        }
+        QCOMPARE(rings, QList<QDateTime>{utc(2026, 10, 25, 0, 30)});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_alarmrules)
+#include "tst_alarmrules.moc"
