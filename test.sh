@@ -18,5 +18,6 @@ cmake --build build-sanitize -j"$jobs"
 ./scripts/check.sh
 
 ctest --test-dir build-sanitize --output-on-failure -L unit -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -L stress
 ctest --test-dir build --output-on-failure -j"$jobs"
 ./fuzz/run.sh 20

@@ -150,7 +150,7 @@ void AlarmEngine::ring(const QString &timeText)
         emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
                                    "alarm cannot be heard.")
                         .arg(timeText),
-                    true);
+                    true, HearingNotice);
 }
 
 void AlarmEngine::STimer1_Timer()
@@ -163,7 +163,11 @@ void AlarmEngine::STimer1_Timer()
         if (m_audible && !audible)
             emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot "
                                        "be heard. Rousewick keeps trying to reach it."),
-                        true);
+                        true, HearingNotice);
+        else if (!m_audible && audible)
+            emit notice(QStringLiteral("Alarm: the sound is back, and the alarm can be heard "
+                                       "again."),
+                        false, HearingNotice);
         m_audible = audible;
     }
     // Space snoozes without switching the replay check off. A snooze that caught the sound
@@ -194,8 +198,13 @@ QString AlarmEngine::playSound(const QString &path)
     const bool played = player.IsPlaying();
     player.CloseAudio();
     if (played)
-        return QStringLiteral("it plays for less than a second");
+        return tooShortReason();
     return unplayableReason(QFileInfo::exists(platform::findSound(path)));
+}
+
+QString AlarmEngine::tooShortReason()
+{
+    return QStringLiteral("it plays for less than a second");
 }
 
 QString AlarmEngine::unplayableReason(bool found)

@@ -46,6 +46,8 @@ public:
     static constexpr qint64 PreflightSeconds = 120;
     // A sound shorter than this cannot wake anyone: it counts as one that cannot be played.
     static constexpr int MinSoundMs = 1000;
+    // The key of the notices about whether the alarm can be heard.
+    static inline const QString HearingNotice = QStringLiteral("hearing");
 
     QString AlarmTimeText;
     QTimer Timer1;    // the trigger, 750 ms; on = armed
@@ -67,6 +69,8 @@ public:
     void StartAlarmSound();
     // Why a sound cannot be played, for the user: it is not there, or it does not decode.
     static QString unplayableReason(bool found);
+    // Why a sound under MinSoundMs does not count as one that plays.
+    static QString tooShortReason();
 
     // The alarm commands of the clock window.
     void snoozeFromMenu();
@@ -82,8 +86,9 @@ signals:
     void rang(const QString &timeText);
     // The sound shown in the set-up window changed.
     void soundFileChanged(const QString &path);
-    // Something the user must be told, with the clock brought forward when `urgent`.
-    void notice(const QString &text, bool urgent);
+    // Something the user must be told, with the clock brought forward when `urgent`. Notices
+    // with the same `key` are news about one matter: a later one replaces an earlier one.
+    void notice(const QString &text, bool urgent, const QString &key = QString());
 
 private:
     void ring(const QString &timeText);

@@ -3,6 +3,7 @@
 #include "core/TimeText.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <set>
@@ -121,6 +122,40 @@ std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &ti
             return instant;
     }
     return std::nullopt;
+}
+
+QString hearingProblems(const HearingFacts &f)
+{
+    QStringList problems;
+    if (!f.soundTrouble.isEmpty())
+        problems << QStringLiteral("the sound \"%1\" cannot be played (%2), so Rousewick's own "
+                                   "sound will ring; choose another in Alarm Setup.")
+                        .arg(f.sound, f.soundTrouble);
+    if (!f.defaultTrouble.isEmpty())
+        problems << QStringLiteral("Rousewick's own sound cannot be played (%1): the "
+                                   "installation is damaged; reinstall Rousewick.")
+                        .arg(f.defaultTrouble);
+    if (!f.server)
+        problems << QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, "
+                                   "or log out and back in.");
+    else if (f.outputKnown && f.dummyOutput)
+        problems << QStringLiteral("the sound server has no sound card to play on (its output is "
+                                   "\"%1\"). Check that the sound card is there and not "
+                                   "switched off in the sound settings.")
+                        .arg(f.outputName);
+    else if (f.outputKnown && f.unplugged)
+        problems << QStringLiteral("nothing is plugged into the sound output \"%1\". Plug in "
+                                   "the speakers or headphones, or choose another output.")
+                        .arg(f.outputName);
+    else if (f.outputKnown && f.muted)
+        problems << QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
+                                   "settings.")
+                        .arg(f.outputName);
+    else if (f.outputKnown && f.volumePercent == 0)
+        problems << QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in "
+                                   "the sound settings.")
+                        .arg(f.outputName);
+    return problems.join(QLatin1Char(' '));
 }
 
 void Trigger::arm(const QDateTime &now)

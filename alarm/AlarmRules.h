@@ -32,6 +32,22 @@ std::optional<QDateTime> ringInstant(const QDate &day, const QTime &time, const 
 std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &time,
                                          const QTimeZone &zone);
 
+// What the check before an alarm found between the sound and the ear.
+struct HearingFacts {
+    QString sound;            // the sound the alarm will play
+    QString soundTrouble;     // why that sound cannot be played; empty when it can
+    QString defaultTrouble;   // the same for the program's own sound, the stand-in
+    bool server = false;      // a sound server answered
+    bool outputKnown = false; // ...and told about its default output:
+    QString outputName;
+    bool dummyOutput = false; // no sound card behind it, only the server's stand-in
+    bool unplugged = false;   // its active port has nothing plugged in
+    bool muted = false;
+    int volumePercent = 100;
+};
+// What would keep the alarm from being heard, in words for the user; empty when nothing.
+QString hearingProblems(const HearingFacts &facts);
+
 // Watches the clock for the alarm: every second since the last look is looked at, so a late
 // look (a busy program, a suspended machine) neither skips the alarm nor rings it twice. A
 // day's alarm is decided once: when the clock is set back across it, it does not ring again.

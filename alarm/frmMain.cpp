@@ -373,7 +373,7 @@ void frmMain::stopTimersForClockUnload()
     MTimer1.setEnabled(false);
 }
 
-void frmMain::showNotice(const QString &text, bool urgent)
+void frmMain::showNotice(const QString &text, bool urgent, const QString &key)
 {
     if (urgent) {
         QWidget &clock = m_app.clockWindow();
@@ -382,8 +382,11 @@ void frmMain::showNotice(const QString &text, bool urgent)
         clock.activateWindow();
     }
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
-    MessageBox::notify(nullptr, urgent ? MessageBox::Icon::Critical : MessageBox::Icon::Warning,
-                       QStringLiteral("Rousewick"), text);
+    // A notice that is not urgent but follows others on its matter is good news.
+    const MessageBox::Icon icon = urgent          ? MessageBox::Icon::Critical
+                                  : key.isEmpty() ? MessageBox::Icon::Warning
+                                                  : MessageBox::Icon::Information;
+    MessageBox::notify(nullptr, icon, QStringLiteral("Rousewick"), text, key);
 }
 
 void frmMain::mousePressEvent(QMouseEvent *event)

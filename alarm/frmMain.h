@@ -77,7 +77,7 @@ protected:
 private:
     void buildControls();
     void buildButtons();
-    void showNotice(const QString &text, bool urgent);
+    void showNotice(const QString &text, bool urgent, const QString &key);
 
     SetupHost &m_app;
     FileChooser m_chooseFile;

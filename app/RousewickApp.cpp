@@ -88,39 +88,34 @@ MusicModule &RousewickApp::player()
     return *m_player;
 }
 
-// What would keep the alarm sound at `path` from being heard: a file that does not decode, no
-// sound server, an output that is muted or at zero volume. Runs on a thread of its own.
+// What would keep the alarm sound at `path` from being heard: a file that does not decode or is
+// too short to wake anyone, no sound server, an output that is a stand-in, unplugged, muted or
+// at zero volume. Runs on a thread of its own.
 QString RousewickApp::preflightCheck(const QString &path)
 {
-    QStringList problems;
-    const auto decodes = [](const QString &name) -> QString {
+    const auto trouble = [](const QString &name) -> QString {
         platform::SoundDecoder::Error error;
-        if (platform::SoundDecoder::open(platform::findSound(name), &error))
-            return QString();
-        return AlarmEngine::unplayableReason(error != platform::SoundDecoder::Error::NotFound);
+        const auto decoder = platform::SoundDecoder::open(platform::findSound(name), &error);
+        if (!decoder)
+            return AlarmEngine::unplayableReason(error != platform::SoundDecoder::Error::NotFound);
+        if (decoder->frames() * 1000 < qint64(AlarmEngine::MinSoundMs) * decoder->rate())
+            return AlarmEngine::tooShortReason();
+        return QString();
     };
-    if (const QString why = decodes(path); !why.isEmpty())
-        problems << QStringLiteral("the sound \"%1\" cannot be played (%2), so Rousewick's own "
-                                   "sound will ring; choose another in Alarm Setup.")
-                        .arg(path, why);
-    const QString fallback = AlarmEngine::DefaultSound;
-    if (const QString why = path == fallback ? QString() : decodes(fallback); !why.isEmpty())
-        problems << QStringLiteral("Rousewick's own sound cannot be played (%1): the "
-                                   "installation is damaged; reinstall Rousewick.")
-                        .arg(why);
+    AlarmRules::HearingFacts facts;
+    facts.sound = path;
+    facts.soundTrouble = trouble(path);
+    if (path != AlarmEngine::DefaultSound)
+        facts.defaultTrouble = trouble(AlarmEngine::DefaultSound);
     const platform::OutputCheck output = platform::checkDefaultOutput(2000);
-    if (!output.server)
-        problems << QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, "
-                                   "or log out and back in.");
-    else if (output.known && output.muted)
-        problems << QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
-                                   "settings.")
-                        .arg(output.outputName);
-    else if (output.known && output.volumePercent == 0)
-        problems << QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in "
-                                   "the sound settings.")
-                        .arg(output.outputName);
-    return problems.join(QLatin1Char(' '));
+    facts.server = output.server;
+    facts.outputKnown = output.known;
+    facts.outputName = output.outputName;
+    facts.dummyOutput = output.dummy;
+    facts.unplugged = output.unplugged;
+    facts.muted = output.muted;
+    facts.volumePercent = output.volumePercent;
+    return AlarmRules::hearingProblems(facts);
 }
 
 bool RousewickApp::soundOutputAvailable() const

@@ -2,6 +2,7 @@
 
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -44,6 +45,23 @@ public:
     // The time the latest loud sample was played.
     Clock::time_point lastLoud() const { return m_lastLoud.load(); }
 
+    // Counts, from now until stopGaps(), the quiet stretches of at least `samples` samples
+    // between two loud ones: the breaks in a steady tone. Counted in samples, not by the clock,
+    // so a listener that is itself held up by a busy machine does not see breaks that were not
+    // there.
+    void startGaps(int samples)
+    {
+        m_gapMin = samples;
+        m_gaps = 0;
+        m_longestGap = 0;
+        m_quietRun = 0;
+        m_seenLoud = false;
+        m_counting = true;
+    }
+    void stopGaps() { m_counting = false; }
+    int gaps() const { return m_gaps.load(); }
+    double longestGapMs() const { return m_longestGap.load() * 1000.0 / 44100; }
+
 private:
     void run()
     {
@@ -54,6 +72,7 @@ private:
                 return;
             const auto now = Clock::now();
             for (size_t i = 0; i < block.size(); ++i) {
+                countGaps(std::fabs(block[i]) > 0.01f);
                 if (std::fabs(block[i]) > 0.01f) {
                     // The sample was played (block.size() - i) samples before this read ended.
                     const auto at =
@@ -67,7 +86,28 @@ private:
             }
         }
     }
+    void countGaps(bool loud)
+    {
+        if (!m_counting)
+            return;
+        if (!loud) {
+            ++m_quietRun;
+            return;
+        }
+        if (m_seenLoud && m_quietRun >= m_gapMin) {
+            ++m_gaps;
+            m_longestGap = std::max(m_longestGap.load(), m_quietRun);
+        }
+        m_quietRun = 0;
+        m_seenLoud = true;
+    }
+
     pa_simple *m_stream = nullptr;
+    // Touched by the listening thread only, but for the counts read after stopGaps().
+    int m_gapMin = 441, m_quietRun = 0;
+    bool m_seenLoud = false;
+    std::atomic<bool> m_counting{false};
+    std::atomic<int> m_gaps{0}, m_longestGap{0};
     std::thread m_thread;
     std::atomic<bool> m_quit{false}, m_armed{false};
     std::atomic<Clock::time_point> m_heard{}, m_lastLoud{};

@@ -15,6 +15,10 @@
 
 #include <sndfile.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +61,37 @@ struct Figures {
         std::printf("%-44s median %6.1f ms, worst %6.1f ms over %zu (%s)\n", what,
                     values[values.size() / 2], values.back(), values.size(), target);
     }
+};
+
+// Other programs that keep the processor busy, at our priority, while in scope.
+class BusyLoops
+{
+public:
+    explicit BusyLoops(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile unsigned long n = 0;
+                for (;;)
+                    n = n + 1;
+            }
+            if (pid > 0)
+                m_pids.push_back(pid);
+        }
+    }
+    ~BusyLoops()
+    {
+        for (const pid_t pid : m_pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    BusyLoops(const BusyLoops &) = delete;
+    BusyLoops &operator=(const BusyLoops &) = delete;
+
+private:
+    std::vector<pid_t> m_pids;
 };
 
 // Times one command: how long it holds the caller.
@@ -181,7 +216,27 @@ int main(int argc, char *argv[])
     }
     opens.print("open + status length, one-hour MP3 (frame walk)", "target < 150 ms");
 
-    // 4. CPU while an MP3 plays.
+    // 4. Breaks in a steady 20 s tone while other programs keep both cores busy.
+    {
+        const QString tone = folder + QStringLiteral("/steady.wav");
+        SoundGen::writeFrames(tone.toStdString(), SoundGen::tone(1000, 20, 44100), 44100, 1,
+                              SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        for (const int loops : {0, 2, 4}) {
+            BusyLoops busy(loops);
+            mci.send("open \"" + tone.toStdString() + "\" alias song", nullptr, 0);
+            listener.startGaps(441); // 10 ms
+            mci.send("play song", nullptr, 0);
+            sleepMs(20500);
+            listener.stopGaps();
+            mci.send("close all", nullptr, 0);
+            std::printf("20 s tone, %d busy loops: %d breaks of 10 ms or more, longest %.1f ms "
+                        "(target 0)\n",
+                        loops, listener.gaps(), listener.longestGapMs());
+            std::fflush(stdout);
+        }
+    }
+
+    // 5. CPU while an MP3 plays.
     mci.send("open \"" + hour.toStdString() + "\" alias song", nullptr, 0);
     mci.send("play song", nullptr, 0);
     const double cpu0 = cpuSeconds();

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace MessageBox
 {
@@ -33,20 +35,32 @@ QMessageBox::Icon qtIcon(Icon icon)
 void show(QWidget *parent, Icon icon, const QString &title, const QString &text)
 {
     if (handler()) {
-        handler()({icon, title, text});
+        handler()({icon, title, text, QString()});
         return;
     }
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void notify(QWidget *parent, Icon icon, const QString &title, const QString &text)
+void notify(QWidget *parent, Icon icon, const QString &title, const QString &text,
+            const QString &key)
 {
     if (handler()) {
-        handler()({icon, title, text});
+        handler()({icon, title, text, key});
         return;
     }
+    static QHash<QString, QPointer<QMessageBox>> open;
+    if (!key.isEmpty()) {
+        if (QMessageBox *box = open.value(key)) {
+            box->setIcon(qtIcon(icon));
+            box->setText(text);
+            box->raise();
+            return;
+        }
+    }
     auto *box = new QMessageBox(qtIcon(icon), title, text, QMessageBox::Ok, parent);
+    if (!key.isEmpty())
+        open.insert(key, box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -18,9 +18,16 @@ namespace
 using SteadyClock = std::chrono::steady_clock;
 constexpr int Channels = 2;
 constexpr int FrameBytes = Channels * sizeof(float);
-// What the server is asked to keep queued, speaker included: small enough that a pause is heard
-// at once, large enough not to break up on a busy machine.
-constexpr pa_usec_t TargetLatency = 20 * PA_USEC_PER_MSEC;
+// The server keeps this much of the sound queued for us: enough to ride out a busy machine that
+// keeps the feeding thread from running for a while. A pause or a close throws the queue away,
+// so its length is never heard as a delay.
+constexpr pa_usec_t QueueLength = 400 * PA_USEC_PER_MSEC;
+// The server asks for more in steps this small, and (with early requests) the output's own
+// latency follows them: what is already past the queue, and cannot be taken back on an output
+// that does not rewind, is no more than this.
+constexpr pa_usec_t RequestSize = 20 * PA_USEC_PER_MSEC;
+// Playing starts as soon as this much is queued, for a quick start.
+constexpr pa_usec_t StartAfter = 20 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t ReconnectInterval = 2 * PA_USEC_PER_SEC;
 
 // Waits by sleeping in short steps: timed waits on condition variables are not safe under a
@@ -178,23 +185,36 @@ public:
         spec.format = PA_SAMPLE_FLOAT32NE;
         spec.rate = uint32_t(sampleRate);
         spec.channels = Channels;
-        pa_stream *stream = pa_stream_new(context, "Alarm sound", &spec, nullptr);
+        pa_proplist *props = pa_proplist_new();
+        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Alarm sound");
+        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "alarm");
+        pa_stream *stream =
+            pa_stream_new_with_proplist(context, "Alarm sound", &spec, nullptr, props);
+        pa_proplist_free(props);
         if (!stream)
             return nullptr;
         std::unique_ptr<PulseOutput> output(new PulseOutput(stream, sampleRate, source));
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(TargetLatency, &spec));
-        attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(QueueLength, &spec));
+        attr.prebuf = uint32_t(pa_usec_to_bytes(StartAfter, &spec));
+        attr.minreq = uint32_t(pa_usec_to_bytes(RequestSize, &spec));
         attr.fragsize = uint32_t(-1);
-        const auto flags = pa_stream_flags_t(
-            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
+        // A mute or a low volume once set on one of our streams is remembered by the server
+        // (stream-restore, or PipeWire's session manager) and would be put on the next one: an
+        // alarm starts unmuted at its full stream volume, whatever was remembered.
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                              PA_STREAM_EARLY_REQUESTS | PA_STREAM_START_UNMUTED);
+        pa_cvolume volume;
+        pa_cvolume_reset(&volume, Channels);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, flags, &volume, nullptr) < 0)
             return nullptr;
         return output;
     }
 
+    // Every libpulse call here is one the stream's state allows: the stream may still be being
+    // made, may have failed, or its server may be gone, and an operation may be refused.
     ~PulseOutput() override
     {
         PulseServer::Lock lock;
@@ -204,11 +224,14 @@ public:
         }
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) {
-            // Drops what the server still holds (where the output can take it back), then goes.
-            pa_operation_unref(pa_stream_flush(m_stream, nullptr, nullptr));
-            pa_stream_disconnect(m_stream);
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY) {
+            // Drops what the server still holds, then goes.
+            if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr))
+                pa_operation_unref(flush);
         }
+        if (PA_STREAM_IS_GOOD(state))
+            pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
     }
 
@@ -264,18 +287,48 @@ private:
                 output->m_drain = nullptr;
                 if (success)
                     output->m_source.finished();
+                else
+                    output->fail();
             },
             this);
+        // Refused: the stream is going. Go on without it rather than wait for an end that never
+        // comes.
+        if (!m_drain)
+            fail();
+    }
+
+    void fail()
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        m_source.failed();
+    }
+
+    // PipeWire's session manager puts a remembered mute and volume on a new stream whatever the
+    // flags it was made with asked for; by the time the stream is ready that is done, and this
+    // undoes it.
+    static void unmute(pa_stream *stream)
+    {
+        pa_context *context = pa_stream_get_context(stream);
+        const uint32_t index = pa_stream_get_index(stream);
+        pa_cvolume full;
+        pa_cvolume_reset(&full, Channels);
+        if (pa_operation *op =
+                pa_context_set_sink_input_volume(context, index, &full, nullptr, nullptr))
+            pa_operation_unref(op);
+        if (pa_operation *op = pa_context_set_sink_input_mute(context, index, 0, nullptr, nullptr))
+            pa_operation_unref(op);
     }
 
     static void stateChanged(pa_stream *stream, void *self)
     {
         auto *output = static_cast<PulseOutput *>(self);
         const pa_stream_state_t state = pa_stream_get_state(stream);
-        if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && !output->m_failed) {
-            output->m_failed = true;
-            output->m_source.failed();
-        }
+        if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
+            output->fail();
+        if (state == PA_STREAM_READY)
+            unmute(stream);
     }
 
     pa_stream *m_stream;
@@ -409,6 +462,12 @@ OutputCheck checkDefaultOutput(int timeoutMs)
                             q->result.outputName = QString::fromUtf8(
                                 sink->description ? sink->description : sink->name);
                             q->result.muted = sink->mute != 0;
+                            // What PulseAudio and PipeWire call their output when there
+                            // is no card.
+                            q->result.dummy = qstrcmp(sink->name, "auto_null") == 0;
+                            q->result.unplugged =
+                                sink->active_port &&
+                                sink->active_port->available == PA_PORT_AVAILABLE_NO;
                             q->result.volumePercent =
                                 int((uint64_t(pa_cvolume_max(&sink->volume)) * 100 +
                                      PA_VOLUME_NORM / 2) /

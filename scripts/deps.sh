@@ -14,7 +14,7 @@ RUN_PACKAGES=(
     qt6-qpa-plugins libqt6svg6 fonts-urw-base35 fonts-dejavu-core fonts-liberation2
 )
 TEST_PACKAGES=(
-    pulseaudio pulseaudio-utils lame xvfb xauth faketime trayer xdotool x11-utils bc
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber lame xvfb xauth faketime trayer xdotool x11-utils bc
     python3 python3-dbus python3-gi dbus weston xwayland qt6-wayland
     desktop-file-utils appstream dpkg-dev file groff-base
     clang libclang-rt-14-dev clang-tidy clang-format procps util-linux

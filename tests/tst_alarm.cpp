@@ -1,5 +1,6 @@
 // The alarm set-up window and the alarm engine, with the fake clock and a stand-in player.
 #include "ProgramFixture.h"
+#include "SoundGen.h"
 
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
@@ -597,19 +598,41 @@ private slots:
         QVERIFY(p.boxes.first().text.contains(QStringLiteral("sound server went away")));
         p.engine().STimer1_Timer(); // told once
         QCOMPARE(p.boxes.size(), 1);
+        // The server is back: the same box now says so.
+        p.soundDevice = true;
+        p.engine().STimer1_Timer();
+        QCOMPARE(p.boxes.size(), 2);
+        QVERIFY(p.boxes.last().text.contains(QStringLiteral("sound is back")));
+        QCOMPARE(p.boxes.last().key, p.boxes.first().key);
+        QVERIFY(!p.boxes.first().key.isEmpty());
 
         // Once shut off, the replay check goes on all day: a server that goes and comes back
         // then is no news.
         p.act(QStringLiteral("shutoff"));
-        p.soundDevice = true;
-        p.engine().STimer1_Timer();
         p.soundDevice = false;
         p.engine().STimer1_Timer();
-        QCOMPARE(p.boxes.size(), 1);
+        p.soundDevice = true;
+        p.engine().STimer1_Timer();
+        QCOMPARE(p.boxes.size(), 2);
     }
 
     // No choice of sound, empty or the first run's "None", is the default sound: checked ahead
     // and rung without a word to anybody, and saved as the default.
+    // The check two minutes ahead refuses a sound too short to wake anyone, in the words the
+    // ring uses when it refuses it.
+    void aSoundTooShortIsToldAhead()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("blip.wav"));
+        QCOMPARE(SoundGen::writeTone(file.toStdString(), 1000, 0.4, 44100), std::string());
+        const QString problems = RousewickApp::preflightCheck(file);
+        QVERIFY2(problems.contains(QStringLiteral("\"%1\" cannot be played (%2)")
+                                       .arg(file, AlarmEngine::tooShortReason())),
+                 qPrintable(problems));
+        const QString alarmWav = RousewickApp::preflightCheck(AlarmEngine::DefaultSound);
+        QVERIFY2(!alarmWav.contains(QStringLiteral("cannot be played")), qPrintable(alarmWav));
+    }
+
     void anEmptySoundBecomesTheDefaultAndIsSaved_data()
     {
         QTest::addColumn<QString>("stored");

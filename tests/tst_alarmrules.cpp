@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(AlarmRules::HearingFacts)
+
 using AlarmRules::Trigger;
 using Outcome = AlarmRules::Trigger::Outcome;
 
@@ -178,6 +180,60 @@ private slots:
                 rings << decision.instant.toUTC();
         }
         QCOMPARE(rings, QList<QDateTime>{utc(2026, 10, 25, 0, 30)});
+    }
+
+    // What the check before an alarm tells, for each thing between the sound and the ear.
+    void hearingProblems_data()
+    {
+        QTest::addColumn<AlarmRules::HearingFacts>("facts");
+        QTest::addColumn<QString>("told"); // a part of the message; empty: nothing told
+        AlarmRules::HearingFacts fine;
+        fine.sound = QStringLiteral("wake.mp3");
+        fine.server = true;
+        fine.outputKnown = true;
+        fine.outputName = QStringLiteral("Speakers");
+        fine.volumePercent = 80;
+        QTest::newRow("all well") << fine << QString();
+        auto f = fine;
+        f.muted = true;
+        QTest::newRow("muted output") << f << "\"Speakers\" is muted";
+        f = fine;
+        f.volumePercent = 0;
+        QTest::newRow("output at zero") << f << "\"Speakers\" is at zero volume";
+        f = fine;
+        f.unplugged = true;
+        QTest::newRow("nothing plugged in") << f << "nothing is plugged into the sound output";
+        f = fine;
+        f.dummyOutput = true;
+        f.outputName = QStringLiteral("Dummy Output");
+        QTest::newRow("no sound card") << f << "has no sound card to play on";
+        f = fine;
+        f.server = false;
+        f.outputKnown = false;
+        QTest::newRow("no server") << f << "no sound server answers";
+        f = fine;
+        f.outputKnown = false;
+        QTest::newRow("server without word on its output") << f << QString();
+        f = fine;
+        f.soundTrouble = QStringLiteral("it plays for less than a second");
+        QTest::newRow("a sound too short")
+            << f << "\"wake.mp3\" cannot be played (it plays for less than a second)";
+        f = fine;
+        f.defaultTrouble = QStringLiteral("the file cannot be found");
+        QTest::newRow("own sound gone") << f << "the installation is damaged";
+        f = fine;
+        f.volumePercent = 1;
+        QTest::newRow("quiet, but not silent") << f << QString();
+    }
+    void hearingProblems()
+    {
+        QFETCH(AlarmRules::HearingFacts, facts);
+        QFETCH(QString, told);
+        const QString problems = AlarmRules::hearingProblems(facts);
+        if (told.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        else
+            QVERIFY2(problems.contains(told), qPrintable(problems));
     }
 };
 

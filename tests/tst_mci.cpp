@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sndfile.h>
+
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -303,6 +305,74 @@ private slots:
         // It went on from where it was, not from the start.
         QVERIFY(number(mci, "status song position") >= before);
         QTRY_COMPARE_WITH_TIMEOUT(reply(mci, "status song mode"), QByteArray("stopped"), 4000);
+    }
+
+    // An output with a long queue, as the sound server keeps: it records what it is told and
+    // has been heard only up to 400 ms behind what it was given. Pausing must throw the queue
+    // away (drop the output) and stand where the sound was heard, and resuming must go on from
+    // there: what was queued but not heard is played again, not skipped, and nothing from the
+    // old queue plays on.
+    void aPauseThrowsAwayWhatIsQueued()
+    {
+        constexpr int Rate = 8000, Lag = Rate * 4 / 10;
+        // The file's samples count its frames, so what an output is fed says where it is.
+        const QString ramp = dir.filePath(QStringLiteral("ramp.wav"));
+        std::vector<float> frames(size_t(Rate) * 3);
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i] = float(i) / float(frames.size());
+        QCOMPARE(SoundGen::writeFrames(ramp.toStdString(), frames, Rate, 1,
+                                       SF_FORMAT_WAV | SF_FORMAT_FLOAT),
+                 std::string());
+        struct Log {
+            std::vector<float> firstSample; // per output opened
+            int dropped = 0;
+            platform::FrameSource *source = nullptr;
+            int64_t pulled = 0;
+        };
+        struct QueueOutput : platform::AudioOutput {
+            Log &log;
+            explicit QueueOutput(Log &l) : log(l) {}
+            ~QueueOutput() override
+            {
+                ++log.dropped;
+                log.source = nullptr;
+            }
+            int64_t heardFrames() const override { return std::max<int64_t>(0, log.pulled - Lag); }
+            bool audible() const override { return true; }
+        };
+        Log log;
+        platform::AudioOutputs outputs{
+            [&log](int, platform::FrameSource &source) -> std::unique_ptr<platform::AudioOutput> {
+                log.source = &source;
+                log.pulled = 0;
+                return std::make_unique<QueueOutput>(log);
+            },
+            [] { return true; }};
+        // The server asks for `frames` more; the first sample of a new output is noted.
+        const auto feed = [&log](int64_t count) {
+            std::vector<float> block(size_t(count) * 2);
+            QVERIFY(log.source);
+            const int64_t n = log.source->pull(block.data(), count);
+            if (log.pulled == 0 && n > 0)
+                log.firstSample.push_back(block[0]);
+            log.pulled += n;
+        };
+        MciInterpreter mci(outputs);
+        QCOMPARE(mci.send(openCommand(ramp).toStdString(), nullptr, 0), 0);
+        QCOMPARE(mci.send("set song time format milliseconds", nullptr, 0), 0);
+        QCOMPARE(mci.send("play song", nullptr, 0), 0);
+        feed(Rate); // a second given, 600 ms of it heard
+        QCOMPARE(number(mci, "status song position"), 600);
+        QCOMPARE(mci.send("pause song", nullptr, 0), 0);
+        QCOMPARE(log.dropped, 1);
+        QVERIFY(!log.source);
+        QCOMPARE(number(mci, "status song position"), 600);
+        QCOMPARE(mci.send("resume song", nullptr, 0), 0);
+        feed(Rate / 10);
+        QCOMPARE(log.firstSample.size(), size_t(2));
+        QCOMPARE(log.firstSample[1], frames[size_t(Rate) * 6 / 10]);
+        QCOMPARE(mci.send("close all", nullptr, 0), 0);
+        QCOMPARE(log.dropped, 2);
     }
 
     void bareNamesAreFoundInTheDataFolder()

@@ -215,29 +215,61 @@ private slots:
         }
     }
 
-    void moreChannelsAreMixedDownNotCut()
+    // A 5.1 file whose every channel carries a tone of its own: each is heard, and on its own
+    // side (front and back left on the left, right on the right, centre and bass on both).
+    void everyChannelIsHeardOnItsSide_data()
     {
-        // Sound only in the centre, low-frequency and back channels of a 5.1 file.
-        const QString file = path(QStringLiteral("back only.wav"));
-        const std::vector<float> mono = SoundGen::tone(440, 0.5, 48000);
-        std::vector<float> frames;
-        for (float v : mono)
-            frames.insert(frames.end(), {0.0f, 0.0f, v, v, v, v});
-        QCOMPARE(SoundGen::writeFrames(file.toStdString(), frames, 48000, 6,
-                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16),
-                 std::string());
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("front left") << 0 << true << false;
+        QTest::newRow("front right") << 1 << false << true;
+        QTest::newRow("centre") << 2 << true << true;
+        QTest::newRow("bass") << 3 << true << true;
+        QTest::newRow("back left") << 4 << true << false;
+        QTest::newRow("back right") << 5 << false << true;
+    }
+    void everyChannelIsHeardOnItsSide()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        constexpr int Rate = 48000;
+        const auto frequency = [](int c) { return 300.0 + 150.0 * c; };
+        const QString file = path(QStringLiteral("six tones.wav"));
+        if (!QFile::exists(file)) {
+            std::vector<std::vector<float>> tones;
+            tones.reserve(6);
+            for (int c = 0; c < 6; ++c)
+                tones.push_back(SoundGen::tone(frequency(c), 0.5, Rate));
+            std::vector<float> frames(tones[0].size() * 6);
+            for (size_t i = 0; i < frames.size(); ++i)
+                frames[i] = tones[i % 6][i / 6] * 0.5f;
+            QCOMPARE(SoundGen::writeFrames(file.toStdString(), frames, Rate, 6,
+                                           SF_FORMAT_WAV | SF_FORMAT_PCM_16),
+                     std::string());
+        }
         SoundDecoder::Error error;
         auto decoder = SoundDecoder::open(file, &error);
         QVERIFY(decoder);
         QCOMPARE(decoder->channels(), 6);
         const std::vector<float> stereo = decodeAll(*decoder);
-        float left = 0, right = 0, loudest = 0;
-        for (size_t i = 0; i < stereo.size(); i += 2) {
-            left = std::max(left, std::fabs(stereo[i]));
-            right = std::max(right, std::fabs(stereo[i + 1]));
-            loudest = std::max(loudest, std::fabs(stereo[i]) + std::fabs(stereo[i + 1]));
-        }
-        QVERIFY(left > 0.1f && right > 0.1f);
+        // The strength of the channel's own tone on each side (Goertzel).
+        const auto strength = [&](int side) {
+            const double w = 2 * M_PI * frequency(channel) / Rate;
+            double s1 = 0, s2 = 0;
+            for (size_t i = size_t(side); i < stereo.size(); i += 2) {
+                const double s0 = stereo[i] + 2 * std::cos(w) * s1 - s2;
+                s2 = s1;
+                s1 = s0;
+            }
+            return std::sqrt(s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2) * 2 /
+                   double(stereo.size());
+        };
+        const double l = strength(0), r = strength(1);
+        const auto heard = [](double v, bool expected) { return expected ? v > 0.005 : v < 0.001; };
+        QVERIFY2(heard(l, left) && heard(r, right),
+                 qPrintable(QStringLiteral("left %1, right %2").arg(l).arg(r)));
         // Every channel at full scale cannot clip.
         std::vector<float> full(6, 1.0f), out(2);
         platform::mixToStereo(full.data(), 6, platform::stereoGains(6).data(), out.data(), 1);

@@ -45,7 +45,61 @@ start_xvfb() {
     wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
 }
 
-# A PulseAudio server of our own with one null sink, recorded from its monitor.
+# A PulseAudio server of our own with one null sink, recorded from its monitor. With
+# E2E_SOUND_SERVER=pipewire, PipeWire with its session manager and its PulseAudio service
+# instead (what Debian 12's GNOME runs). Any arguments are more modules to load (PulseAudio).
+start_sound_server() {
+    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+        start_pipewire
+    else
+        start_pulse "$@"
+    fi
+}
+
+start_pipewire() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    export PIPEWIRE_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+    # The session manager keeps what it remembers of streams here.
+    export XDG_STATE_HOME="$E2E_TMP/state" XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$E2E_TMP/config}"
+    mkdir -p "$XDG_STATE_HOME" "$XDG_CONFIG_HOME"
+    # The session manager talks on the session bus.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || start_session_bus
+    pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" \
+        || { cat "$E2E_TMP/pipewire.log" >&2; fail "PipeWire did not start"; }
+    wireplumber >"$E2E_TMP/wireplumber.log" 2>&1 &
+    E2E_PIDS+=($!)
+    start_pipewire_pulse
+    pactl load-module module-null-sink sink_name=e2e >/dev/null
+    wait_for 10 eval 'pactl list short sinks | grep -q "^[0-9]*[[:space:]]e2e[[:space:]]"' \
+        || fail "no null sink on PipeWire"
+    pactl set-default-sink e2e
+}
+
+# PipeWire's PulseAudio service, which PULSE_PID then names (restart_sound_server).
+start_pipewire_pulse() {
+    pipewire-pulse >>"$E2E_TMP/pipewire-pulse.log" 2>&1 &
+    PULSE_PID=$!
+    E2E_PIDS+=($PULSE_PID)
+    wait_for 10 pactl info || { cat "$E2E_TMP"/pipewire*.log >&2; fail "pipewire-pulse did not start"; }
+}
+
+# The PulseAudio server, or PipeWire's PulseAudio service, goes away for $1 seconds.
+restart_sound_server() {
+    kill "$PULSE_PID"
+    wait "$PULSE_PID" 2>/dev/null || true
+    sleep "$1"
+    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+        start_pipewire_pulse
+    else
+        start_pulse
+    fi
+}
+
 start_pulse() {
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -56,7 +110,7 @@ start_pulse() {
         --system=false --log-target=stderr \
         -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse.sock auth-anonymous=1" \
         -L "module-null-sink sink_name=e2e norewinds=1" \
-        -L "module-always-sink" >"$E2E_TMP/pulse.log" 2>&1 &
+        -L "module-always-sink" "${@/#/-L}" >"$E2E_TMP/pulse.log" 2>&1 &
     PULSE_PID=$!
     E2E_PIDS+=($PULSE_PID)
     wait_for 10 pactl info || { cat "$E2E_TMP/pulse.log" >&2; fail "PulseAudio did not start"; }

@@ -1,12 +1,12 @@
 #!/bin/bash
 # The player through a real PulseAudio server: a tone recorded from the null sink's monitor
 # while playing, silence while paused, the tone again after resume.
-# Usage: player.sh MCI_SHELL MAKE_SOUND
+# Usage: player.sh MCI_SHELL MAKE_SOUND   (E2E_SOUND_SERVER=pipewire for PipeWire)
 source "$(dirname "$0")/lib.sh"
 mci_shell=$1
 make_sound=$2
 
-start_pulse
+start_sound_server
 "$make_sound" tone "$E2E_TMP/tone.wav" 1000 10 || fail "could not write the tone"
 start_recording "$E2E_TMP/rec.raw"
 
