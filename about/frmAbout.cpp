@@ -8,15 +8,15 @@
 #include "core/modRegSettings.h"
 
 #include <QFile>
-#include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QUrl>
+#include <QTextLayout>
 
 frmAbout::frmAbout(AboutHost &host)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -34,6 +34,7 @@ frmAbout::frmAbout(AboutHost &host)
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
     Image1->setGeometry(Twips::toPixels(QRect(240, 120, 3255, 1695)));
+    Image1->setAccessibleName(QStringLiteral("Rousewick logo"));
 
     const auto greenLabel = [this](const char *name, QRect twips) {
         QLabel *l = Look::label(this, name, twips, Look::Green, Qt::AlignHCenter);
@@ -47,10 +48,10 @@ frmAbout::frmAbout(AboutHost &host)
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setGeometry(Twips::toPixels(QRect(240, 2040, 7455, 4095)));
     RichTextBox1->setOpenLinks(false);
-    RichTextBox1->document()->addResource(
-        QTextDocument::ImageResource, QUrl(QStringLiteral("emboss:title")),
-        embossedTitle(QStringLiteral("Rousewick Instructions"),
-                      RichTextBox1->palette().color(QPalette::Base)));
+    RichTextBox1->setAccessibleName(QStringLiteral("Rousewick help"));
+    // The title is text, for screen readers and copying; its raised look is a pale copy drawn
+    // beneath it.
+    RichTextBox1->viewport()->installEventFilter(this);
     QFile help(QStringLiteral(":/rousewick/help.html"));
     if (help.open(QIODevice::ReadOnly))
         RichTextBox1->setHtml(QString::fromUtf8(help.readAll()));
@@ -63,24 +64,35 @@ frmAbout::frmAbout(AboutHost &host)
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 }
 
-// The help's title, embossed: dark grey letters (7:1 against white) raised by a pale shadow
-// below and to the right. Rich text has no shadows, so the title is a picture of itself.
-QImage frmAbout::embossedTitle(const QString &text, const QColor &background)
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    const QFont font = Look::tahoma(20, true);
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 6, metrics.height() + 4,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QPoint base(2, 1 + metrics.ascent());
-    painter.setPen(EmbossShadow);
-    painter.drawText(base + QPoint(1, 1), text);
-    painter.setPen(EmbossText);
-    painter.drawText(base, text);
-    return image;
+    if (watched == RichTextBox1->viewport() && event->type() == QEvent::Paint)
+        paintTitleShadow();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The help's title, embossed: its dark grey letters (7:1 against white) raised by a pale copy
+// one pixel below and to the right, drawn on the page before the page draws its text.
+void frmAbout::paintTitleShadow()
+{
+    QTextDocument *document = RichTextBox1->document();
+    const QTextBlock title = document->firstBlock();
+    QTextLayout *layout = title.layout();
+    if (!layout)
+        return;
+    const QPointF scrolled(RichTextBox1->horizontalScrollBar()->value(),
+                           RichTextBox1->verticalScrollBar()->value());
+    // The layout draws itself at its own place in the document, plus this.
+    const QPointF at = QPointF(1, 1) - scrolled;
+    // Drawn as a selection in the shadow's grey on the page's own colour, which covers the
+    // letters' own colour where the layout draws them first.
+    QTextLayout::FormatRange all;
+    all.start = 0;
+    all.length = title.length();
+    all.format.setForeground(EmbossShadow);
+    all.format.setBackground(RichTextBox1->palette().color(QPalette::Base));
+    QPainter painter(RichTextBox1->viewport());
+    layout->draw(&painter, at, {all});
 }
 
 void frmAbout::Form_Load()

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QImage>
 
 class QLabel;
 class QPushButton;
@@ -21,8 +20,7 @@ public:
     void Form_Load();
     void cmdOK_Click();
 
-    // The help's embossed title as a picture on `background`, in these two greys.
-    static QImage embossedTitle(const QString &text, const QColor &background);
+    // The help's embossed title: text in the first grey, raised by a copy in the second.
     static inline const QColor EmbossText{0x55, 0x55, 0x55};
     static inline const QColor EmbossShadow{0xb4, 0xb4, 0xb4};
 
@@ -35,8 +33,11 @@ public:
 protected:
     void reject() override; // Esc
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void paintTitleShadow();
+
     AboutHost &m_app;
     bool m_centred = false;
 };

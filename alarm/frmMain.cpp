@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -134,6 +135,16 @@ void frmMain::buildControls()
         " selection-color: black; selection-background-color: rgb(0,255,0); }"));
 
     buildButtons();
+
+    // What a screen reader says for each control: the words of its label, not its value.
+    lblTime1->setAccessibleName(QStringLiteral("Clock time"));
+    lblAlarm->setAccessibleName(QStringLiteral("Alarm time"));
+    lblSoundFile->setAccessibleName(QStringLiteral("Alarm sound"));
+    txtSleep->setAccessibleName(QStringLiteral("Sleep interval in minutes"));
+    Label4->setBuddy(txtSleep);
+    Combo1->setAccessibleName(QStringLiteral("Alarm time to set"));
+    Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
+    Label2->setBuddy(Combo1);
 
     const auto check = [this](const char *name, const QString &text, QRect twips) {
         auto *c = new QCheckBox(text, this);
@@ -307,6 +318,8 @@ void frmMain::cmdSelect_Click()
                                     QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
     m_app.alarmSoundPath() = m_dialogFileName;
     lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
+    // Back from the dialog, the keys come here again (some desktops leave the focus nowhere).
+    activateWindow();
 }
 
 void frmMain::cmdSleep_Click()
@@ -387,6 +400,25 @@ void frmMain::showNotice(const QString &text, bool urgent, const QString &key)
                                   : key.isEmpty() ? MessageBox::Icon::Warning
                                                   : MessageBox::Icon::Information;
     MessageBox::notify(nullptr, icon, QStringLiteral("Rousewick"), text, key);
+}
+
+// Enter presses the focused button, as Space does; in the time box it sets the alarm, in the
+// sleep box the sleep timer. (Outside a dialog Qt's buttons take Space only.)
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus))
+        button->animateClick();
+    else if (focus && (focus == Combo1 || Combo1->isAncestorOf(focus)))
+        cmdSet->animateClick();
+    else if (focus == txtSleep)
+        cmdSleep->animateClick();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmMain::mousePressEvent(QMouseEvent *event)

@@ -313,6 +313,7 @@ frmUpChek &RousewickApp::openUpdater()
     }
     m_updater->show();
     m_updater->raise();
+    m_updater->activateWindow(); // opened from the keyboard, it takes the keys
     return *m_updater;
 }
 

@@ -58,6 +58,7 @@ frmSplash::frmSplash(SplashHost &host) : QWidget(nullptr, Qt::Dialog), m_app(hos
     imgLogo->setGeometry(Twips::toPixels(QRect(120, 1800, 4575, 2535)));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
+    imgLogo->setAccessibleName(QStringLiteral("Rousewick logo"));
 
     const QString tahoma = QStringLiteral("Tahoma");
     lblProductName =

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/RousewickApp.h"
 #include "core/Look.h"
+#include "core/WindowRoles.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowSystem.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     }
 
     RousewickApp::installFontSubstitutions();
+    WindowRoles::install();
     RousewickApp program;
     QObject::connect(&instance, &platform::SingleInstance::commandReceived, &program,
                      &RousewickApp::runCommand, Qt::QueuedConnection);

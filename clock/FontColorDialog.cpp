@@ -2,10 +2,12 @@
 
 #include "core/Look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,10 +36,32 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     swatch->setObjectName(QStringLiteral("colorSwatch"));
     swatch->setFixedSize(40, 20);
     swatch->setAutoFillBackground(true);
+    swatch->setAccessibleName(QStringLiteral("Colour sample"));
     // The sample line of the font part is the line edit in its "Sample" box.
     for (auto *box : m_fonts->findChildren<QGroupBox *>())
         if (box->title().remove(QLatin1Char('&')) == QLatin1String("Sample"))
             m_sample = box->findChild<QLineEdit *>();
+    if (m_sample)
+        m_sample->setAccessibleName(QStringLiteral("Sample"));
+    // The font part's family and style boxes sit above the lists their labels name; the labels
+    // point to the lists only, so the boxes take their words too.
+    if (auto *grid = qobject_cast<QGridLayout *>(m_fonts->layout())) {
+        const auto column = [grid](QWidget *w) {
+            int row = -1, col = -1, rows = 0, cols = 0;
+            if (const int at = grid->indexOf(w); at >= 0)
+                grid->getItemPosition(at, &row, &col, &rows, &cols);
+            return col;
+        };
+        for (auto *label : m_fonts->findChildren<QLabel *>()) {
+            auto *list = qobject_cast<QAbstractItemView *>(label->buddy());
+            if (!list || column(list) < 0)
+                continue;
+            const QString words = label->text().remove(QLatin1Char('&'));
+            for (auto *edit : m_fonts->findChildren<QLineEdit *>())
+                if (edit->accessibleName().isEmpty() && column(edit) == column(list))
+                    edit->setAccessibleName(words);
+        }
+    }
     showColour();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

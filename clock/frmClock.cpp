@@ -15,6 +15,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -57,6 +58,12 @@ frmClock::frmClock(ClockHost &host)
     }
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblDate->setObjectName(QStringLiteral("lblDate"));
+    // Named for what they are; a screen reader reads the time and the date as their text.
+    lblTime->setAccessibleName(QStringLiteral("Time"));
+    lblDate->setAccessibleName(QStringLiteral("Date"));
+    setAccessibleName(QStringLiteral("Rousewick clock"));
+    setAccessibleDescription(QStringLiteral("The menu key or Shift+F10 opens the clock's menu; "
+                                            "Space snoozes the alarm and Esc shuts it off."));
 
     mnuMain = new QMenu(QStringLiteral("Main Menu"), this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
@@ -242,6 +249,28 @@ void frmClock::keyPressEvent(QKeyEvent *event)
         m_app.alarm().snoozeFromKey();
     else if (event->key() == Qt::Key_Escape)
         m_app.alarm().escape();
+    else if (event->key() == Qt::Key_Menu ||
+             (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
+        popupMenuFromKeyboard();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The menu key of some keyboards arrives as a request for the context menu instead.
+void frmClock::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        popupMenuFromKeyboard();
+}
+
+// Without a mouse: the menu opens over the clock with its first entry chosen, so the arrows and
+// Enter work at once.
+void frmClock::popupMenuFromKeyboard()
+{
+    if (mnuMain->isVisible())
+        return;
+    popupMenu(mapToGlobal(QPoint(width() / 4, height() / 4)));
+    mnuMain->setActiveAction(mnuMain->actions().constFirst());
 }
 
 void frmClock::mouseReleaseEvent(QMouseEvent *event)
@@ -286,6 +315,9 @@ void frmClock::resizeEvent(QResizeEvent *event)
 void frmClock::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // Activated by the window manager (or by "--show"): the keys work at once.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus(Qt::ActiveWindowFocusReason);
     // A change of window state counts as a resize, as it does for the system's own windows.
     if (event->type() == QEvent::WindowStateChange)
         m_app.setTaskVisible(!m_app.taskVisible());

@@ -89,6 +89,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +97,7 @@ protected:
 
 private:
     void popupMenu(const QPoint &globalPos);
+    void popupMenuFromKeyboard();
     void buildTrayMenu();
     void showInTray();
     void placeLines();

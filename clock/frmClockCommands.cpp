@@ -124,6 +124,7 @@ void frmClock::showClock()
     IconEvent_MenuClick(0);
     raise();
     activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmClock::IconEvent_MenuClick(int index)
@@ -133,6 +134,10 @@ void frmClock::IconEvent_MenuClick(int index)
         WindowEffect::PlayEffect(this, 3, true, [this] {
             setVisible(true);
             setWindowState(Qt::WindowNoState);
+            // Brought back to be used: it takes the keys at once.
+            raise();
+            activateWindow();
+            setFocus(Qt::ActiveWindowFocusReason);
         });
         break;
     case 1:

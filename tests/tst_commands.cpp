@@ -7,11 +7,15 @@
 #include "core/SettingText.h"
 #include "platform/WindowMessages.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace platform;
@@ -217,19 +221,26 @@ private slots:
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
         QCOMPARE(about.size(), QSize(533, 448));
         QVERIFY(!about.Image1->pixmap().isNull());
-        // The embossed title reads: its letters stand out from the page by at least 4.5:1.
-        QVERIFY(about.RichTextBox1->toHtml().contains(QStringLiteral("Rousewick Instructions")));
-        const QImage title =
-            about.RichTextBox1->document()
-                ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("emboss:title")))
-                .value<QImage>();
-        QVERIFY(!title.isNull());
+        // The embossed title is text a screen reader reads and a copy keeps, and it reads: its
+        // letters stand out from the page by at least 4.5:1, raised by their pale copy.
+        QVERIFY(about.RichTextBox1->toPlainText().startsWith(
+            QStringLiteral("Rousewick Instructions\n")));
+        const QTextBlock titleBlock = about.RichTextBox1->document()->firstBlock();
+        const QColor letters = QTextCursor(titleBlock).charFormat().foreground().color();
         const QColor page = about.RichTextBox1->palette().color(QPalette::Base);
-        double best = 1;
-        for (int y = 0; y < title.height(); ++y)
-            for (int x = 0; x < title.width(); ++x)
-                best = std::max(best, Contrast::ratio(title.pixelColor(x, y), page));
-        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+        QCOMPARE(letters, frmAbout::EmbossText);
+        QVERIFY2(Contrast::ratio(letters, page) >= 4.5,
+                 qPrintable(QString::number(Contrast::ratio(letters, page))));
+        about.resize(about.size());
+        const QImage shown = about.RichTextBox1->viewport()->grab().toImage();
+        int dark = 0, pale = 0;
+        for (int y = 0; y < std::min(shown.height(), 50); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                dark += c == frmAbout::EmbossText;
+                pale += c == frmAbout::EmbossShadow;
+            }
+        QVERIFY2(dark > 50 && pale > 50, qPrintable(QStringLiteral("%1 %2").arg(dark).arg(pale)));
         const QString help = about.RichTextBox1->toPlainText();
         const QStringList order = {"right-clicking",
                                    "Font",
@@ -285,6 +296,70 @@ private slots:
         // A second show keeps the texts.
         p.clock().mnuHelp->trigger();
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
+    }
+
+    // Without a mouse: the menu key or Shift+F10 opens the clock's menu at the clock, its first
+    // entry chosen, and Enter carries it out.
+    void clockMenuFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void clockMenuFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Program p;
+        frmClock &clock = p.clock();
+        clock.showClock();
+        QTRY_VERIFY(clock.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), &clock); // shown: the keys work at once
+        QTest::keyClick(&clock, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(clock.mnuMain->isVisible());
+        QCOMPARE(clock.mnuMain->activeAction(), clock.mnuFont);
+        QVERIFY(clock.geometry().contains(clock.mnuMain->geometry().topLeft()));
+        // Down to "Settings", Enter: the set-up window opens.
+        QTest::keyClick(clock.mnuMain, Qt::Key_Down);
+        QTest::keyClick(clock.mnuMain, Qt::Key_Return);
+        QTRY_VERIFY(p.main().isVisible());
+    }
+
+    // Enter presses the focused button, as Space does; in the time box it sets the alarm, in
+    // the sleep box the sleep timer.
+    void enterInAlarmSetup_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("alarm");
+        QTest::addColumn<int>("sleep");
+        QTest::newRow("on Set Alarm") << "cmdSet"
+                                      << "7:30:00 AM" << 10;
+        QTest::newRow("in the time box") << "Combo1"
+                                         << "7:30:00 AM" << 10;
+        QTest::newRow("on Set Sleep Timer") << "cmdSleep"
+                                            << "None" << 15;
+        QTest::newRow("in the sleep box") << "txtSleep"
+                                          << "None" << 15;
+    }
+    void enterInAlarmSetup()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, alarm);
+        QFETCH(int, sleep);
+        Program p;
+        frmMain &setup = p.main();
+        setup.show();
+        QVERIFY(QTest::qWaitForWindowActive(&setup));
+        setup.Combo1->setEditText(QStringLiteral("7:30"));
+        setup.txtSleep->setText(QStringLiteral("15"));
+        auto *target = setup.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(setup.lblAlarm->text(), alarm);
+        QTRY_COMPARE(int(setup.SleepMinutes), sleep);
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 };
 

@@ -9,7 +9,10 @@
 #include "core/SettingsCatalogue.h"
 #include "update/frmUpChek.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,7 @@ private slots:
     void splashShowsVersionThenHandsOverToTheClock();
     void closingTheSplashEarlyStillStartsTheProgram();
     void everyWindowCarriesBothIconSizes();
+    void everyControlHasANameAScreenReaderCanSay();
     void aboutOpensOnlyForShow_data();
     void aboutOpensOnlyForShow();
 };
@@ -172,6 +176,79 @@ void tst_startup::everyWindowCarriesBothIconSizes()
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
                  qPrintable(window->objectName()));
     }
+}
+
+namespace
+{
+
+// Walks a window as a screen reader does: every control has a name of its own words (not merely
+// its value), and every control that can be operated has an action. Returns what is wrong.
+QStringList accessibilityFaults(QAccessibleInterface *node, const QString &path)
+{
+    QStringList faults;
+    if (!node || node->state().invisible)
+        return faults;
+    const QAccessible::Role role = node->role();
+    QString name = node->text(QAccessible::Name);
+    // On Linux, Qt names a drop-down by its value and points to its label instead; a screen
+    // reader says the label.
+    if (role == QAccessible::ComboBox)
+        for (const auto &[label, relation] : node->relations(QAccessible::Label))
+            name = label->text(QAccessible::Name);
+    QString value = node->text(QAccessible::Value);
+    if (value.isEmpty() && node->textInterface())
+        value = node->textInterface()->text(0, node->textInterface()->characterCount());
+    const QString here = QStringLiteral("%1/%2 \"%3\"").arg(path).arg(int(role)).arg(name);
+    static const QList<QAccessible::Role> operated = {
+        QAccessible::PushButton,   QAccessible::CheckBox,   QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::SpinBox,    QAccessible::RadioButton,
+        QAccessible::MenuItem,     QAccessible::ButtonMenu, QAccessible::Slider};
+    static const QList<QAccessible::Role> shown = {QAccessible::StaticText, QAccessible::Graphic};
+    if (operated.contains(role) || shown.contains(role)) {
+        if (name.trimmed().isEmpty())
+            faults << here + QStringLiteral(": no name");
+        else if (operated.contains(role) && name == value && role != QAccessible::MenuItem &&
+                 role != QAccessible::PushButton && role != QAccessible::CheckBox)
+            faults << here + QStringLiteral(": named by its value");
+    }
+    const bool separator = role == QAccessible::MenuItem && name.isEmpty();
+    if (operated.contains(role) && role != QAccessible::EditableText && !separator &&
+        (!node->actionInterface() || node->actionInterface()->actionNames().isEmpty()))
+        faults << here + QStringLiteral(": no action");
+    for (int i = 0; i < node->childCount(); ++i)
+        faults << accessibilityFaults(node->child(i), here);
+    return faults;
+}
+
+} // namespace
+
+void tst_startup::everyControlHasANameAScreenReaderCanSay()
+{
+    QTemporaryDir dir;
+    RousewickApp app({dir.filePath(QStringLiteral("registry.reg")), nullptr});
+    app.start();
+    QStringList faults;
+    app.splash()->show();
+    faults << accessibilityFaults(QAccessible::queryAccessibleInterface(app.splash()),
+                                  QStringLiteral("splash"));
+    app.splash()->Timer1_Timer();
+    QTRY_VERIFY(app.hasClock());
+    FontColorDialog font(nullptr, Qt::red);
+    QList<QWidget *> windows = {
+        &app.clock(), &app.mainWindow(),   &app.about(),         &app.openUpdater(),
+        &font,        app.clock().mnuMain, app.clock().hTrayMenu};
+    for (QWidget *window : windows) {
+        window->show();
+        faults << accessibilityFaults(QAccessible::queryAccessibleInterface(window),
+                                      window->objectName());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The font part's boxes say what they hold.
+    QStringList names;
+    for (auto *edit : font.findChildren<QLineEdit *>())
+        names << QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
+    for (const char *word : {"Font", "Font style", "Size", "Sample"})
+        QVERIFY2(names.contains(QLatin1String(word)), qPrintable(names.join(',')));
 }
 
 void tst_startup::aboutOpensOnlyForShow_data()

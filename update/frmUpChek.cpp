@@ -60,6 +60,9 @@ frmUpChek::frmUpChek(UpdateHost &host)
                            Qt::AlignRight, false);
     Label1->setText(QStringLiteral("Latest Version is"));
     lblVer = colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, Look::Green, Qt::AlignLeft);
+    // The version and the status are values: named for what they are.
+    lblVer->setAccessibleName(QStringLiteral("Latest version"));
+    lblstat->setAccessibleName(QStringLiteral("Update status"));
 
     const QFont sans = Look::msSansSerif();
     const auto button = [this, &sans](const char *name, const QString &caption, int top) {

@@ -1,0 +1,23 @@
+#include "WindowRoles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace WindowRoles
+{
+
+void install()
+{
+    QAccessible::installFactory([](const QString &className,
+                                   QObject *object) -> QAccessibleInterface * {
+        static const QStringList windows = {QStringLiteral("frmClock"), QStringLiteral("frmMain"),
+                                            QStringLiteral("frmSplash")};
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget && widget->isWindow() && windows.contains(className))
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        return nullptr;
+    });
+}
+
+} // namespace WindowRoles

@@ -1,0 +1,249 @@
+#!/usr/bin/python3
+"""Walks the running program through the accessibility bus (AT-SPI), as a screen reader does,
+and does the user's main job with the keyboard alone.
+
+Every window the program shows is walked: each control has a role, a name of its own words (a
+drop-down may instead be labelled by its label, which is what a screen reader says), and an
+action where it can be operated. Prints each control's role and spoken name. Then, with keys
+only: the clock's menu (the menu key), Settings, an alarm time typed and set with Enter, a sound
+chosen in the file dialog, Accept Settings.
+
+Usage: a11y.py PROGRAM SOUND_FILE   (keys go through xdotool to the X display in $DISPLAY)"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+OPERATED = {"push button", "check box", "combo box", "text", "menu item", "radio button",
+            "spin button", "toggle button", "slider"}
+SHOWN = {"label", "image"}
+faults = []
+said = []
+PROGRAM = sys.argv[1]
+
+
+# What last took the focus, as the bus tells a screen reader: how menus, which are not among a
+# program's windows, are found.
+last_focus = []
+
+
+def on_focus(event):
+    if event.detail1:
+        last_focus.append(event.source)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    time.sleep(0.3)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    time.sleep(0.3)
+
+
+def app():
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.name == "rousewick":
+                return a
+        time.sleep(0.2)
+    sys.exit("FAIL: the program is not on the accessibility bus")
+
+
+def showing(acc):
+    try:
+        s = acc.getState()
+        return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
+    except Exception:
+        return False
+
+
+def value_of(acc):
+    try:
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def show_clock():
+    subprocess.run([PROGRAM, "--show"], check=True)
+    time.sleep(0.5)
+
+
+def spoken_name(acc):
+    """The name a screen reader says: its own, or for a drop-down its label's."""
+    name = acc.name or ""
+    if acc.getRoleName() == "combo box":
+        for relation in acc.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name or name
+    return name
+
+
+def actions(acc):
+    try:
+        a = acc.queryAction()
+        return [a.getName(i) for i in range(a.nActions)]
+    except NotImplementedError:
+        return []
+
+
+def walk(acc, where, depth=0):
+    if acc is None or not showing(acc):
+        return
+    role = acc.getRoleName()
+    name = spoken_name(acc)
+    if role in OPERATED or role in SHOWN:
+        said.append(f"{where}: {role} \"{name}\"")
+        value = value_of(acc)
+        if not name.strip():
+            faults.append(f"{where}: a {role} without a name")
+        elif role in {"text", "combo box"} and name == (value or acc.name):
+            faults.append(f"{where}: a {role} named by its value \"{name}\"")
+        if role in OPERATED and role != "text" and not actions(acc):
+            faults.append(f"{where}: a {role} \"{name}\" without an action")
+    for i in range(acc.childCount):
+        walk(acc.getChildAtIndex(i), where, depth + 1)
+
+
+def window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for w in app():
+            if w is not None and w.name == title and showing(w):
+                return w
+        time.sleep(0.2)
+    return None
+
+
+def walk_window(title):
+    w = window(title)
+    if w is None:
+        faults.append(f"no window \"{title}\"")
+        return
+    walk(w, title)
+
+
+def focused(acc):
+    if acc is None:
+        return None
+    try:
+        if acc.getState().contains(pyatspi.STATE_FOCUSED):
+            return acc
+    except Exception:
+        return None
+    for i in range(acc.childCount):
+        f = focused(acc.getChildAtIndex(i))
+        if f is not None:
+            return f
+    return None
+
+
+def tab_to(title, name, limit=20):
+    """Presses Tab until the control a screen reader calls `name` has the focus."""
+    seen = []
+    for _ in range(limit):
+        f = focused(window(title))
+        if f is not None and spoken_name(f) == name:
+            return
+        seen.append(spoken_name(f) if f is not None else "(nothing)")
+        key("Tab")
+    windows = [(w.name, w.getRoleName()) for w in app() if w is not None and showing(w)]
+    sys.exit(f"FAIL: Tab never reached \"{name}\" in \"{title}\"; went through {seen}; "
+             f"showing: {windows}")
+
+
+def main():
+    sound = sys.argv[2]
+    # The windows a first run shows: the clock and the about window beside it.
+    walk_window("Rousewick clock")
+    walk_window("About Rousewick")
+    subprocess.run(["xdotool", "search", "--name", "^About Rousewick$", "windowfocus"],
+                   check=False)
+    key("Escape")
+
+    # The clock brought forward from the command line, then its menu from the keyboard.
+    show_clock()
+    last_focus.clear()
+    key("Menu")
+    pump(1.5)
+    item = next((f for f in reversed(last_focus) if f.getRoleName() == "menu item"), None)
+    if item is None:
+        sys.exit("FAIL: the menu key did not open the clock's menu with an entry chosen")
+    said.append(f"the menu key: the focus is on menu item \"{item.name}\"")
+    if item.name != "Font":
+        faults.append(f"the clock's menu opened on \"{item.name}\", not on its first entry")
+    menu = item.parent
+    walk(menu, "clock menu")
+    key("Down", "Return")  # Font is chosen; one down is Settings
+    if window("Alarm Setup") is None:
+        sys.exit("FAIL: Settings did not open Alarm Setup")
+    walk_window("Alarm Setup")
+
+    tab_to("Alarm Setup", "Alarm Time :")
+    key("ctrl+a")
+    typed("7:15")
+    key("Return")  # in the time box, Enter sets the alarm
+    tab_to("Alarm Setup", "Select Sound")
+    key("Return")
+    dialog = None
+    for _ in range(50):
+        dialog = next((w for w in app() if w is not None and
+                       w.name == "Select Audio File for AlarmSound" and showing(w)), None)
+        if dialog:
+            break
+        time.sleep(0.2)
+    if dialog is None:
+        sys.exit("FAIL: Select Sound did not open the file dialog")
+    time.sleep(0.5)
+    typed(sound)
+    key("Return")
+    time.sleep(0.5)
+
+    # The update window, from its button, and closed with Esc.
+    tab_to("Alarm Setup", "Check for Update")
+    key("Return")
+    walk_window("Rousewick Updater")
+    key("Escape")
+    time.sleep(0.5)
+    if window("Rousewick Updater", timeout=1) is not None:
+        faults.append("Esc did not close the update window")
+    # What a window manager does when a window closes: the one below takes the focus again.
+    subprocess.run(["xdotool", "search", "--name", "^Alarm Setup$", "windowfocus"], check=False)
+
+    tab_to("Alarm Setup", "Accept Settings")
+    key("Return")
+
+    # The font dialog: the clock's first menu entry.
+    show_clock()
+    key("shift+F10")
+    time.sleep(0.5)
+    key("Return")
+    walk_window("Font")
+    key("Escape")
+
+    print("\n".join(said))
+    if faults:
+        print("\n".join("FAULT: " + f for f in faults))
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

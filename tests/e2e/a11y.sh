@@ -1,0 +1,34 @@
+#!/bin/bash
+# The program through the accessibility bus, as a screen reader meets it: Xvfb, a session bus
+# of our own with at-spi2-core's bus, the accessibility switched on as a screen reader switches
+# it on, and the real program walked and driven with the keyboard alone by a11y.py. Checks the
+# settings file the keyboard wrote.
+# Usage: a11y.sh PROGRAM MAKE_SOUND
+source "$(dirname "$0")/lib.sh"
+program=$1
+make_sound=$2
+
+start_xvfb
+start_session_bus
+start_pulse
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    || fail "no accessibility bus"
+# What Orca does when it starts: tell every program a screen reader listens.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+
+"$make_sound" tone "$E2E_TMP/wake up.wav" 660 3 || fail "could not write the sound"
+unset LC_ALL LC_TIME
+export LANG=en_US.UTF-8
+start_program "$program"
+wait_for 15 has_window "242x139+0+0" || fail "no clock"
+/usr/bin/python3 "$(dirname "$0")/a11y.py" "$program" "$E2E_TMP/wake up.wav" || fail "the accessibility walk failed"
+hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
+grep -qF '"AlarmTime"="7:15:00 AM"' "$hive" || fail "the alarm time set by keyboard was not saved: $(grep AlarmTime "$hive")"
+grep -qF "\"AlarmSound\"=\"$E2E_TMP/wake up.wav\"" "$hive" || fail "the sound chosen by keyboard was not saved: $(grep AlarmSound "$hive")"
+kill -0 "$PROGRAM_PID" || fail "the program ended"
+echo "PASS: every window walked through AT-SPI, the alarm set with the keyboard alone"
