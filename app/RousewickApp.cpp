@@ -335,6 +335,16 @@ void RousewickApp::setTaskVisible(bool visible)
 
 void RousewickApp::quit()
 {
+    // The last save failed (at Exit, most often): say so, and end only once it is read, or the
+    // user would never learn that the settings of this run are lost.
+    if (const QString problem = m_hive.unsavedProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "rousewick: ending with settings not saved: %s\n",
+                     qPrintable(problem));
+        MessageBox::show(nullptr, MessageBox::Icon::Critical, QStringLiteral("Rousewick"),
+                         QStringLiteral("Rousewick is ending, but it could not save its settings "
+                                        "(%1). The changes made since it last saved are lost.")
+                             .arg(problem));
+    }
     if (m_quit)
         m_quit();
     else

@@ -13,11 +13,9 @@
 namespace
 {
 
-// Hands a command to the clock already running for this user and display.
-int handOver(const QByteArray &command, const QString &option)
+// Says how handing a command to the clock already running went; the exit status.
+int reportHandOver(const platform::SingleInstance::Answer &answer, const QString &option)
 {
-    const auto answer =
-        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), command);
     if (answer.delivered && answer.reply == "ok")
         return 0;
     const QString why = answer.delivered ? QStringLiteral("the running clock answered \"%1\"")
@@ -27,6 +25,14 @@ int handOver(const QByteArray &command, const QString &option)
                  qPrintable(option.isEmpty() ? QString() : QLatin1Char(' ') + option),
                  qPrintable(why));
     return 1;
+}
+
+// Hands a command to the clock already running for this user and display.
+int handOver(const QByteArray &command, const QString &option)
+{
+    return reportHandOver(
+        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), command),
+        option);
 }
 
 } // namespace
@@ -69,12 +75,20 @@ int main(int argc, char *argv[])
 
     platform::SingleInstance instance;
     QString instanceProblem;
-    if (!instance.claim(&instanceProblem)) {
-        if (instanceProblem.isEmpty())
-            return handOver("show", QString());
-        // Better two clocks than none: run on, and say why a second start may not find us.
-        std::fprintf(stderr, "rousewick: %s; a second start will not find this one.\n",
-                     qPrintable(instanceProblem));
+    // Another start holds the rendezvous: hand over to it. When it turns out to have died
+    // meanwhile (two starts on the leftovers of a program that was killed), claim it again
+    // rather than end saying that no clock runs.
+    for (int attempt = 1; !instance.claim(&instanceProblem); ++attempt) {
+        if (!instanceProblem.isEmpty()) {
+            // Better two clocks than none: run on, and say why a second start may not find us.
+            std::fprintf(stderr, "rousewick: %s; a second start will not find this one.\n",
+                         qPrintable(instanceProblem));
+            break;
+        }
+        const auto answer =
+            platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), "show");
+        if (!answer.notRunning || attempt == 3)
+            return reportHandOver(answer, QString());
     }
 
     RousewickApp::installFontSubstitutions();

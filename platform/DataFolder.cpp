@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <mutex>
 
 namespace platform
 {
@@ -33,24 +36,38 @@ QString findSound(const QString &path, const QString &folder)
     return QDir(folder.isEmpty() ? dataFolder() : folder).filePath(path);
 }
 
+// The built-in sound as a file the player can open: a private copy (made exclusively, readable
+// by this user only, under a name nobody can guess) in the user's runtime folder, or failing
+// that the user's cache folder; never a fixed name another user could have taken first. One per
+// run, removed when the program ends.
 QString builtinAlarmSound()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QString path = QDir(folder).filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
+    static std::mutex lock;
+    static std::unique_ptr<QTemporaryFile> copy;
+    const std::lock_guard guard(lock);
     QFile built(QStringLiteral(":/rousewick/Alarm.wav"));
     if (!built.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray sound = built.readAll();
-    QFile copy(path);
-    if (copy.open(QIODevice::ReadOnly) && copy.readAll() == sound)
-        return path;
-    copy.close();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(sound) != sound.size() || !out.commit())
-        return QString();
-    return path;
+    if (copy) {
+        QFile check(copy->fileName());
+        if (check.open(QIODevice::ReadOnly) && check.readAll() == sound)
+            return copy->fileName();
+        copy.reset();
+    }
+    for (const auto where : {QStandardPaths::RuntimeLocation, QStandardPaths::CacheLocation}) {
+        const QString folder = QStandardPaths::writableLocation(where);
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            continue;
+        auto file = std::make_unique<QTemporaryFile>(
+            QDir(folder).filePath(QStringLiteral("rousewick-alarm-XXXXXX.wav")));
+        if (file->open() && file->write(sound) == sound.size() && file->flush()) {
+            file->close();
+            copy = std::move(file);
+            return copy->fileName();
+        }
+    }
+    return QString();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "RegistryHive.h"
 
+#include "platform/FileSafety.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -399,11 +400,8 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
     result.unreadable = true;
     result.error = QStringLiteral("%1 cannot be opened: %2.").arg(m_path, errnoText(error));
     if (info && (error == EACCES || error == EPERM)) {
-        const passwd *owner = getpwuid(info->st_uid);
-        const passwd *me = getpwuid(getuid());
-        const QString ownerName =
-            owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info->st_uid);
-        const QString myName = me ? QString::fromLocal8Bit(me->pw_name) : QString::number(getuid());
+        const QString ownerName = FileSafety::userName(info->st_uid);
+        const QString myName = FileSafety::userName(getuid());
         result.error +=
             QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
                            "as %3. To use it again, give it back to you, for example "
@@ -413,6 +411,10 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
                      myName, m_path);
     } else if (error == EISDIR) {
         result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
+    } else if (info && !S_ISREG(info->st_mode)) {
+        result.error = QStringLiteral("%1 is %2, not a settings file. Rousewick leaves it alone; "
+                                      "move it away to keep settings again.")
+                           .arg(m_path, FileSafety::kindOf(info->st_mode));
     }
     return result;
 }
@@ -432,9 +434,18 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
             return result; // the first run (where the folder cannot be made, saving says so)
         return unreadable(result, errno, nullptr);
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is read: a named pipe would hold the start up in open() for ever,
+    // and a device is nobody's settings. Opened without waiting, and looked at again once open,
+    // in case it was swapped in between.
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return unreadable(result, EINVAL, &info);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return unreadable(result, errno, &info);
+    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))) {
+        ::close(fd);
+        return unreadable(result, EINVAL, &info);
+    }
     QFile file;
     if (S_ISDIR(info.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -455,8 +466,10 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
     }
     result.ok = false;
     result.error = error;
-    result.setAsidePath = m_path + QStringLiteral(".bad-") + stamp;
-    if (!QFile::rename(m_path, result.setAsidePath))
+    // Through a link, the file itself is set aside and the link stays, for the next save.
+    const QString target = FileSafety::saveTarget(m_path);
+    result.setAsidePath = target + QStringLiteral(".bad-") + stamp;
+    if (!QFile::rename(target, result.setAsidePath))
         result.setAsidePath.clear();
     return result;
 }
@@ -495,11 +508,14 @@ bool RegistryHive::persist()
 bool RegistryHive::writeFile()
 {
     const QByteArray bytes = serialize();
-    const QFileInfo info(m_path);
-    QString problem;
-    const QString tmp = m_path + QStringLiteral(".tmp");
-    if (!QDir().mkpath(info.absolutePath())) {
-        problem = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+    // Through a symbolic link (dotfile managers keep settings as links into a repository) the
+    // new file is written beside the link's target and renamed over it: the link stays.
+    const QString target = FileSafety::saveTarget(m_path);
+    const QFileInfo info(target);
+    QString problem, why;
+    const QString tmp = target + QStringLiteral(".tmp");
+    if (!FileSafety::makeFolder(info.absolutePath(), &why)) {
+        problem = QStringLiteral("cannot create the folder %1: %2").arg(info.absolutePath(), why);
     } else {
         const QByteArray tmpName = QFile::encodeName(tmp);
         const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -527,8 +543,8 @@ bool RegistryHive::writeFile()
                 ::unlink(tmpName.constData());
             } else if (m_beforeCommit && !m_beforeCommit()) {
                 return false; // simulated crash: the temporary file stays, the old one too
-            } else if (::rename(tmpName.constData(), QFile::encodeName(m_path).constData()) != 0) {
-                problem = QStringLiteral("cannot replace %1: %2").arg(m_path, errnoText(errno));
+            } else if (::rename(tmpName.constData(), QFile::encodeName(target).constData()) != 0) {
+                problem = QStringLiteral("cannot replace %1: %2").arg(target, errnoText(errno));
                 ::unlink(tmpName.constData());
             } else {
                 const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
@@ -537,10 +553,12 @@ bool RegistryHive::writeFile()
                     ::fsync(dir);
                     ::close(dir);
                 }
+                m_unsaved.clear();
                 return true;
             }
         }
     }
+    m_unsaved = problem;
     if (!m_writeProblemReported && m_writeProblem) {
         m_writeProblemReported = true;
         m_writeProblem(problem);

@@ -107,6 +107,8 @@ public:
     void setBeforeCommitHook(std::function<bool()> hook);
 
     QString filePath() const { return m_path; }
+    // Why the latest write to the file failed; empty when it went through (or none was due).
+    QString unsavedProblem() const { return m_unsaved; }
     // Takes a parsed tree as its content (tests and the fuzzer).
     void adopt(std::map<uint32_t, RegKey> roots) { m_roots = std::move(roots); }
     QByteArray serialize() const;
@@ -129,6 +131,7 @@ private:
     ChangeListener m_changeListener;
     std::function<bool()> m_beforeCommit;
     bool m_writeProblemReported = false;
+    QString m_unsaved;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -52,13 +53,40 @@ bool peerIsSameUser(QLocalSocket *socket)
 
 // Whether a living process holds the lock, asked without taking it: taking it, even for a
 // moment, could turn away a program that is starting.
-bool lockHeld(const QString &lockPath)
+// The name of the program running as `pid`, or empty text when there is none (or it is not
+// this user's to look at).
+QString programOf(qint64 pid)
+{
+    QString name = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (!name.isEmpty()) {
+        name = QFileInfo(name).fileName();
+        name.remove(QStringLiteral(" (deleted)")); // upgraded while it runs
+        return name;
+    }
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return QString();
+}
+
+enum class LockState { Free, Held, Unreadable };
+
+// Whether a living program of ours holds the lock. A lock left by a program that died, or
+// naming a process that is now some other program (the number was used again), is free; a lock
+// file that is there but cannot be read is being written by a program that is starting.
+LockState lockState(const QString &lockPath)
 {
     qint64 pid = 0;
     QString host, application;
     if (!QLockFile(lockPath).getLockInfo(&pid, &host, &application) || pid <= 0)
-        return false;
-    return kill(pid_t(pid), 0) == 0 || errno == EPERM;
+        return QFileInfo::exists(lockPath) ? LockState::Unreadable : LockState::Free;
+    if (kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return LockState::Free;
+    const QString running = programOf(pid);
+    // /proc/<pid>/comm holds 15 characters at most.
+    if (running.isEmpty() || (running != application && running != application.left(15)))
+        return LockState::Free;
+    return LockState::Held;
 }
 
 // Why `folder` is not a folder of this user (a file, a link, another user's), or empty text;
@@ -191,15 +219,22 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     clock.start();
     QLocalSocket socket;
     // A program that is starting holds the lock a moment before it listens: try again briefly.
+    // "Not running" is said only when the lock has stayed free for a moment, since a program
+    // starting on the leftovers of one that died clears the old lock before taking its own.
+    int freeLooks = 0;
     for (;;) {
         socket.connectToServer(path);
         if (socket.waitForConnected(qMax(1, timeoutMs - int(clock.elapsed()))))
             break;
-        const bool starting = lockHeld(path + QStringLiteral(".lock"));
-        if (!starting || clock.elapsed() >= timeoutMs) {
-            answer.error =
-                starting ? QStringLiteral("the running program does not answer")
-                         : QStringLiteral("Rousewick is not running for this user and display");
+        const LockState lock = lockState(path + QStringLiteral(".lock"));
+        freeLooks = lock == LockState::Free ? freeLooks + 1 : 0;
+        if (freeLooks >= 4) {
+            answer.error = QStringLiteral("Rousewick is not running for this user and display");
+            answer.notRunning = true;
+            return answer;
+        }
+        if (clock.elapsed() >= timeoutMs) {
+            answer.error = QStringLiteral("the running program does not answer");
             return answer;
         }
         QThread::msleep(50);

@@ -31,8 +31,9 @@ public:
 
     struct Answer {
         bool delivered = false;
-        QByteArray reply; // "ok" when the running program took the command
-        QString error;    // why nothing was delivered
+        QByteArray reply;        // "ok" when the running program took the command
+        QString error;           // why nothing was delivered
+        bool notRunning = false; // ...because no program of ours holds the rendezvous
     };
     // Hands a command to the running program, waiting at most `timeoutMs` for it to answer.
     static Answer send(const QString &path, const QByteArray &command, int timeoutMs = 5000);

@@ -565,6 +565,31 @@ private slots:
         QCOMPARE(p.boxes.size(), opened.isEmpty() ? boxes * 2 : boxes);
     }
 
+    // The built-in sound is written for the player as a private file of this user: not under a
+    // fixed name that another user could have taken first (here, a link planted at the old
+    // name), and readable by nobody else.
+    void theBuiltInSoundIsAPrivateCopy()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+        const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        const QString planted = runtime.filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
+        QVERIFY(QFile::link(QStringLiteral("/nowhere/else"), planted));
+        const QString copy = platform::builtinAlarmSound();
+        qputenv("XDG_RUNTIME_DIR", old);
+        QVERIFY(!copy.isEmpty());
+        QVERIFY2(copy != planted && QFileInfo(copy).path() == runtime.path(), qPrintable(copy));
+        QCOMPARE(QFileInfo(copy).permissions() &
+                     ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                       QFileDevice::WriteUser),
+                 QFileDevice::Permissions());
+        QVERIFY(QFileInfo(planted).isSymLink());       // left as it was
+        QCOMPARE(platform::builtinAlarmSound(), copy); // one copy per run
+    }
+
     // Two minutes ahead, what would keep the alarm from being heard is told, once, on top.
     void aProblemIsToldBeforeTheAlarm()
     {

@@ -1,11 +1,14 @@
 #include "app/RousewickApp.h"
+#include "app/frmSplash.h"
 #include "core/MessageBox.h"
 #include "core/modRegSettings.h"
+#include "platform/FileSafety.h"
 #include "platform/RegistryHive.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -55,6 +58,12 @@ private:
 private slots:
     void overlongTextIsRefusedWithAMessage();
     void fullDiskSaysWhy();
+    void savedThroughALink_data();
+    void savedThroughALink();
+    void specialFilesAreLeftAlone_data();
+    void specialFilesAreLeftAlone();
+    void aFolderThatCannotBeMadeSaysWhy();
+    void aFailedSaveAtExitIsToldBeforeTheEnd();
 };
 
 // Each row: what is stored under "v" (or no value, or no key at all), what ReadRegValue gives,
@@ -478,9 +487,17 @@ void tst_registry::checkUnreadableStart(const QString &path)
     }
     MessageBox::setHandler(nullptr);
     const QString text = boxes[0].text;
-    for (const QString &part : {path, QStringLiteral("Permission denied"), QStringLiteral("chown"),
-                                QStringLiteral("saves no changes")})
+    // The file's owner and the user the program runs as, each by their own name.
+    const QString owner = QFileInfo(path).owner();
+    for (const QString &part :
+         {path, QStringLiteral("Permission denied"), QStringLiteral("chown"),
+          QStringLiteral("saves no changes"), QStringLiteral("belongs to %1 ").arg(owner)})
         QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("belongs to %1 ").arg(QString::number(getuid()))) &&
+                 (owner == platform::FileSafety::userName(getuid()) ||
+                  text.contains(
+                      QStringLiteral("runs as %1.").arg(platform::FileSafety::userName(getuid())))),
+             qPrintable(text));
 }
 
 // A line break in a key or value name would end its line in the file and make the next start
@@ -541,6 +558,160 @@ void tst_registry::fullDiskSaysWhy()
     hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
     hive.createKey(HKEY_LOCAL_MACHINE, Key);
     QVERIFY2(problem.contains(QStringLiteral("No space left on device")), qPrintable(problem));
+}
+
+// Settings kept as a link into a repository (as dotfile managers keep them): every save goes
+// through the link to its target, which changes in one step, and the link stays a link. Also
+// when the target is not there yet, and through a chain of links.
+void tst_registry::savedThroughALink_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("chain");
+    QTest::newRow("a link to a file") << true << false;
+    QTest::newRow("a link to a file not yet there") << false << false;
+    QTest::newRow("a link to a link") << true << true;
+}
+void tst_registry::savedThroughALink()
+{
+    QFETCH(bool, targetExists);
+    QFETCH(bool, chain);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("dotfiles/rousewick"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("config/rousewick"))));
+    const QString target = dir.filePath(QStringLiteral("dotfiles/rousewick/registry.reg"));
+    const QString path = dir.filePath(QStringLiteral("config/rousewick/registry.reg"));
+    if (targetExists) {
+        RegistryHive seed(target);
+        modRegSettings(seed).CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+        modRegSettings(seed).WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime"),
+                                           QStringLiteral("6:00:00 AM"));
+    }
+    // Relative, as dotfile managers make them.
+    QString linkTo = QStringLiteral("../../dotfiles/rousewick/registry.reg");
+    if (chain) {
+        QVERIFY(QFile::link(linkTo, dir.filePath(QStringLiteral("config/rousewick/real.reg"))));
+        linkTo = QStringLiteral("real.reg");
+    }
+    QVERIFY(::symlink(QFile::encodeName(linkTo).constData(), QFile::encodeName(path).constData()) ==
+            0);
+    RegistryHive hive(path);
+    QVERIFY(hive.load(QStringLiteral("x")).ok);
+    QString problem;
+    hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
+    modRegSettings(hive).CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+    QVERIFY(modRegSettings(hive).WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime"),
+                                               QStringLiteral("7:00:00 AM")));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    RegistryHive again(target);
+    QVERIFY(again.load(QStringLiteral("x")).ok);
+    QCOMPARE(
+        modRegSettings(again).ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime")),
+        QStringLiteral("7:00:00 AM"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("dotfiles/rousewick"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("registry.reg")}); // no temporary file left
+}
+
+// Anything but a regular file where the settings file should be (a named pipe would hold the
+// start up in open() for ever) is refused at once with a message naming it, and left alone.
+void tst_registry::specialFilesAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("named pipe") << "fifo"
+                                << "is a named pipe (FIFO), not a settings file";
+    QTest::newRow("link to a named pipe") << "link-fifo"
+                                          << "is a named pipe (FIFO)";
+    QTest::newRow("socket") << "socket"
+                            << "is a socket, not a settings file";
+    QTest::newRow("link to a device") << "device"
+                                      << "is a character device";
+}
+void tst_registry::specialFilesAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    QLocalServer server;
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("link-fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == QLatin1String("socket")) {
+        QVERIFY(server.listen(path));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    RegistryHive hive(path);
+    const auto result = hive.load(QStringLiteral("x"));
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!result.ok && result.unreadable);
+    QVERIFY2(result.error.contains(path) && result.error.contains(told), qPrintable(result.error));
+    QVERIFY(result.setAsidePath.isEmpty());
+    // Nothing is written over it.
+    modRegSettings(hive).CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+    modRegSettings(hive).WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime"),
+                                       QStringLiteral("7:00:00 AM"));
+    struct stat info {
+    };
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
+    QVERIFY(!S_ISREG(info.st_mode));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+}
+
+// A folder that cannot be made says why, as the other messages do.
+void tst_registry::aFolderThatCannotBeMadeSaysWhy()
+{
+    QTemporaryDir dir;
+    QFile inTheWay(dir.filePath(QStringLiteral("config")));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    RegistryHive hive(dir.filePath(QStringLiteral("config/rousewick/registry.reg")));
+    QString problem;
+    hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
+    modRegSettings(hive).CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+    QVERIFY2(problem.contains(QStringLiteral("cannot create the folder")) &&
+                 problem.contains(QStringLiteral("config is a regular file, not a folder")),
+             qPrintable(problem));
+    QCOMPARE(hive.unsavedProblem(), problem);
+}
+
+// A save that fails at Exit is told before the program ends, in a box the user acknowledges.
+void tst_registry::aFailedSaveAtExitIsToldBeforeTheEnd()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    QStringList events;
+    MessageBox::setHandler(
+        [&](const MessageBox::Request &r) { events << QStringLiteral("box: ") + r.text; });
+    {
+        RousewickApp app({path, nullptr});
+        app.setQuitHandler([&] { events << QStringLiteral("ended"); });
+        app.start();
+        app.splash()->Timer1_Timer();
+        QTRY_VERIFY(app.hasClock());
+        QTest::qWait(50);
+        events.clear();
+        // The disk fills up: the save at Exit cannot be written.
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp")));
+        app.runCommand(QStringLiteral("quit"));
+        QTRY_VERIFY(events.contains(QStringLiteral("ended")));
+    }
+    MessageBox::setHandler(nullptr);
+    QVERIFY2(events.size() >= 2, qPrintable(events.join('|')));
+    QVERIFY2(
+        events.last() == QLatin1String("ended") &&
+            events[events.size() - 2].contains(QStringLiteral("could not save its settings")) &&
+            events[events.size() - 2].contains(QStringLiteral("No space left on device")),
+        qPrintable(events.join('|')));
 }
 
 QTEST_MAIN(tst_registry)
