@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Rousewick twice (plain, and with the address, leak and
 # undefined-behaviour sanitizers), warnings as errors, checks formatting and clang-tidy, and runs
 # every test: unit tests in both trees, the end-to-end tests (Xvfb, tray hosts, PulseAudio with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's members for playlists, file names, file types and window moving.
 #include "MusicModule.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alarm latency against a PulseAudio server of its own with a null sink, on an idle machine and
 # with four busy loops keeping both cores busy.
 # Usage: bench/alarm.sh   (after ./test.sh or a build of the bench_alarm target)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the start of the alarm second to the first non-silent sample at the sound server's sink,
 // through the real trigger, player and audio engine. Prints the median and the worst of 20
 // alarms. Run through bench/alarm.sh, which starts its own PulseAudio server with a null sink.

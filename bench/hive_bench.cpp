@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the settings file as it grows: prints times, judges nothing.
 // Usage: bench/hive.sh
 #include "core/modRegSettings.h"

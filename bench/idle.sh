@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle cost of the clock: runs build/rousewick and a bare Qt window (two labels, 100 ms tick)
 # side by side for 60 s under Xvfb and prints context switches and CPU time per minute and the
 # resident set size of each, then the time from process start to the splash on screen.

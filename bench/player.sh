@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Player benchmarks against a PulseAudio server of their own with a null sink, then 10,000
 # open/play/close rounds at random moments with the server killed midway (from the sanitizer
 # build when there is one, so leaks are counted too).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player figures, printed, not judged: from "pause" and "close" to silence at the sound server's
 // sink and how long those commands hold the caller, at 8, 44.1 and 96 kHz; from "play" to the
 // first sample; the position read against what is heard; "open" + "status length" of a one-hour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window's commands: its menu, its keys' neighbours, and the tray icon's events.
 #include "frmClock.h"
 

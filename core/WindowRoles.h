@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tells screen readers that the program's own top-level windows (the clock, the set-up window,

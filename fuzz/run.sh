@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the settings-file fuzzer with clang into build-fuzz/ and runs it for SECONDS (default
 # 20; run it for an hour by hand now and then). Findings are left in build-fuzz/.
 # Usage: fuzz/run.sh [SECONDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Autostart.h"
 
 #include <QDir>
@@ -41,11 +42,16 @@ bool mirrorRunValue(const QString &runValue, QString *error)
                        "Name=Rousewick\n"
                        "Comment=Desktop alarm clock\n"
                        "Exec=%1\n"
+                       "TryExec=%4\n"
                        "Terminal=false\n"
                        "X-GNOME-Autostart-enabled=%2\n"
                        "Hidden=%3\n")
             .arg(execLine(program), enabled ? QStringLiteral("true") : QStringLiteral("false"),
-                 enabled ? QStringLiteral("false") : QStringLiteral("true"));
+                 enabled ? QStringLiteral("false") : QStringLiteral("true"),
+                 // Desktops skip the entry once the program is gone (a package removed).
+                 QString(program)
+                     .replace(QLatin1String("\\"), QLatin1String("\\\\"))
+                     .replace(QLatin1Char('\n'), QLatin1String("\\n")));
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The static checks test.sh runs: clang-format must leave every source as it is, and clang-tidy's
 # bugprone and performance checks (.clang-tidy) must find nothing. Needs a build tree with
 # compile_commands.json (build/).
@@ -11,6 +12,15 @@ if ! clang-format --dry-run --Werror $sources 2>/tmp/rousewick-format.log; then
     exit 1
 fi
 echo "clang-format: every source is formatted"
+unlicensed=$(for f in $(git ls-files '*.cpp' '*.h' '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt' 2>/dev/null); do
+    head -n 2 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"
+done)
+if [ -n "$unlicensed" ]; then
+    echo "these sources lack the line SPDX-License-Identifier: GPL-3.0-or-later:" >&2
+    echo "$unlicensed" >&2
+    exit 1
+fi
+echo "licence: every source names it"
 if ! /usr/bin/python3 scripts/layers.py .; then
     echo "the includes above point up the house (see the README's layout)" >&2
     exit 1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Rousewick needs: to build and run it, or with --test also to
 # run its tests. Does nothing (quickly) when everything is already there. The package manager's
 # output goes to a log; only what matters is printed.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every include points down the house: a folder includes only from its own folder
 and from the folders on lower floors. Prints each include that points up or sideways."""
 import pathlib

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG resources from their SVG sources (needs librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/../resources"

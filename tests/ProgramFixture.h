@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One whole program for window and engine tests: seeded settings in a temporary folder, the

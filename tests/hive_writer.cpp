@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child of the crash-consistency test: saves generation after generation of the same group
 // of values, each as one batch, until it is killed. A first generation seeds the keys as the
 // program's first run does.

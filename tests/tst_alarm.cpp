@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm set-up window and the alarm engine, with the fake clock and a stand-in player.
 #include "ProgramFixture.h"
 #include "SoundGen.h"
@@ -834,6 +835,9 @@ private slots:
             text.contains(QStringLiteral("Exec=") +
                           platform::Autostart::execLine(QCoreApplication::applicationFilePath())));
         QVERIFY(text.contains(QStringLiteral("Hidden=false")));
+        // A desktop skips the entry once the program is gone (its package removed).
+        QVERIFY(text.contains(QStringLiteral("\nTryExec=") +
+                              QCoreApplication::applicationFilePath() + QLatin1Char('\n')));
 
         toggleAsScreenReader(p.main().Check1); // as a screen reader unticks it
         QCOMPARE(run(), QStringLiteral("<NonRun>"));

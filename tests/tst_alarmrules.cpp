@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm's rules on their own: typed times, the ring instant of a day in a time zone, and
 // what each look at the clock decides.
 #include "alarm/AlarmRules.h"

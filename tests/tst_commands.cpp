@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window's commands, the tray icon's menu and events, and the about window.
 #include "Contrast.h"
 #include "ProgramFixture.h"

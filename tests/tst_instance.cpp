@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the one-clock rendezvous, without a display.
 #include "app/CommandLine.h"
 #include "platform/SingleInstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees: every window (splash, clock with its menu, set-up, about with help, update
 // window, font dialog, tray menu) shown on a real X server, photographed from the screen and kept
 // as a PNG for the next change to be compared with, and checked for what a person would notice:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media-control interpreter and the audio engine behind it, for real: files written by the
 // test, decoded by libsndfile and played in real time on the silent output (a PulseAudio
 // server is not needed here; the end-to-end test plays through one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MusicModule against a recording stand-in of the media-control interface: which commands it
 // sends, with which reply buffers, and what it makes of the replies.
 #include "audio/MusicModule.h"

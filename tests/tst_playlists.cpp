@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playlists, titles from file names, long file names and file types.
 #include "ProgramFixture.h"
 

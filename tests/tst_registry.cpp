@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
 #include "core/MessageBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files of every common kind, made here by our own generator, libsndfile and the lame
 // encoder: exact lengths, sample-exact seeks, more channels mixed down, and (with a sound server,
 // as tests/e2e/soundfiles.sh runs it) every file heard whole through a null sink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SysTray and the window hook: what reaches the notification area, and which events the
 // icon's messages and the tray menu's commands become.
 #include "ProgramFixture.h"

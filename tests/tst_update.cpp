@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against a local HTTP server started by the test (127.0.0.1 only).
 #include "ProgramFixture.h"
 

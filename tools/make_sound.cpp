@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's default alarm sound, or a test tone.
 //   make_sound alarm OUT.wav
 //   make_sound tone OUT.(wav|mp3) FREQUENCY SECONDS [CHANNELS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads media-control commands from standard input, one per line, and carries them out on
 // the program's own interpreter, printing "<code> <reply>" for each. A line "sleep MS" waits.
 // Used by the end-to-end audio test and the benchmarks.

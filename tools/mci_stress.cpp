@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens, plays and closes sounds at random moments on the program's own media-control
 // interpreter, against whatever sound server there is, and asks what a player asks in between:
 // every order of events a real alarm can meet (a stream not yet ready, one that failed, a

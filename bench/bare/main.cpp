@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the idle benchmark: a bare Qt window with two labels on a 100 ms tick.
 #include <QApplication>
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the running program through the accessibility bus (AT-SPI), as a screen reader does,
 and does the user's main job with the keyboard alone.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program through the accessibility bus, as a screen reader meets it: Xvfb, a session bus
 # of our own with at-spi2-core's bus, the accessibility switched on as a screen reader switches
 # it on, and the real program walked and driven with the keyboard alone by a11y.py. Checks the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole alarm, for real: the program under Xvfb with a PulseAudio null sink, its wall clock
 # started by faketime 40 s before 7:00:00 AM. The alarm is set through the set-up window; the
 # recorded monitor must carry the alarm sound from the alarm second on, Space must pause it,

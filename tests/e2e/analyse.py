@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a raw recording (s16le, 44100 Hz, mono) and prints its sounding and quiet stretches as
 'loud 1.50' / 'quiet 0.20' lines, in seconds at 50 ms resolution; the leading silence is
 'lead' (its length shows when sound began). Quiet stretches shorter than --bridge seconds inside

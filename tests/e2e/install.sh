@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing: cmake --install into a DESTDIR puts every file where a desktop looks for it, the
 # desktop entry, the metainfo and the man page pass their validators, and the installed program
 # runs and names itself in the start-at-login entry. The Debian package holds the same files and
@@ -11,6 +12,8 @@ dest="$E2E_TMP/dest"
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" || fail "install failed"
 expected="usr/bin/rousewick
 usr/share/applications/rousewick.desktop
+usr/share/doc/rousewick/changelog.gz
+usr/share/doc/rousewick/copyright
 usr/share/icons/hicolor/128x128/apps/rousewick.png
 usr/share/icons/hicolor/16x16/apps/rousewick.png
 usr/share/icons/hicolor/22x22/apps/rousewick.png
@@ -31,11 +34,25 @@ for size in 16 22 24 32 48 64 128 256; do
         || fail "the ${size} px icon is not ${size} px"
 done
 
+# Built as Debian builds its packages: PIE, full RELRO with BIND_NOW, the stack protector and
+# fortified libc calls.
+program="$dest/usr/bin/rousewick"
+elf=$(readelf -h -l -d "$program"; nm -D "$program")
+grep -q 'Type:.*DYN' <<<"$elf" || fail "the program is not position-independent"
+grep -q GNU_RELRO <<<"$elf" || fail "no RELRO"
+grep -q 'BIND_NOW' <<<"$elf" || fail "no BIND_NOW"
+grep -q '__stack_chk_fail' <<<"$elf" || fail "no stack protector"
+grep -q '_chk@' <<<"$elf" || fail "no fortified functions"
+grep -q '^License: GPL-3+' "$dest/usr/share/doc/rousewick/copyright" || fail "copyright names no licence"
+zcat "$dest/usr/share/doc/rousewick/changelog.gz" | head -1 | grep -q '^rousewick (1.1.0)' \
+    || fail "the changelog does not start with this release"
+
 desktop-file-validate "$dest/usr/share/applications/rousewick.desktop" || fail "desktop entry"
 metainfo="$dest/usr/share/metainfo/com.quennick.Rousewick.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "metainfo"
 grep -q '<release version="1.1.0"' "$metainfo" || fail "metainfo lacks release 1.1.0"
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo lacks a screenshot"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks the licence"
 zcat "$dest/usr/share/man/man1/rousewick.1.gz" | grep -q '^\.TH ROUSEWICK 1' || fail "man page"
 if command -v groff >/dev/null; then
     warnings=$(zcat "$dest/usr/share/man/man1/rousewick.1.gz" | groff -man -ww -z 2>&1)
@@ -73,6 +90,12 @@ deb=$(ls "$build"/rousewick_1.1.0_*.deb)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$packaged" = "$expected" ] || fail "the package holds other files:
 $(diff <(echo "$expected") <(echo "$packaged"))"
+# What a distribution checks first: lintian, pedantic, finds nothing but information.
+if command -v lintian >/dev/null; then
+    findings=$(lintian --pedantic --tag-display-limit 0 "$deb" 2>/dev/null | grep -v '^I: ' || true)
+    [ -z "$findings" ] || fail "lintian: $findings"
+    echo "lintian --pedantic: clean"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in libqt6widgets6 libqt6gui6 libqt6dbus6 libpulse0 libsndfile1 libsamplerate0 libqt6svg6 \
     fonts-urw-base35; do
@@ -85,6 +108,10 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ]; then
     XDG_CONFIG_HOME="$E2E_TMP/config-package" check_autostart_names /usr/bin/rousewick
     dpkg -r rousewick >"$E2E_TMP/remove.log" 2>&1 || { cat "$E2E_TMP/remove.log" >&2; fail "the package did not remove"; }
     for f in $expected; do [ ! -e "/$f" ] || fail "/$f is left after removal"; done
+    # The start-at-login entry the program wrote stays in the user's folder, but names the
+    # program as the one to try: desktops skip it now that it is gone.
+    grep -qx 'TryExec=/usr/bin/rousewick' "$E2E_TMP/config-package/autostart/rousewick.desktop" \
+        || fail "the autostart entry has no TryExec: $(cat "$E2E_TMP/config-package/autostart/rousewick.desktop")"
     echo "the package installed, ran and was removed"
 else
     echo "(not installing the package: that needs root and CI set)"

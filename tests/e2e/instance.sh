@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One clock per user and display, and the command line that acts on it: a second start hands
 # over and ends, --snooze/--shut-off/--show/--quit reach the running clock, nothing reaches it
 # from another user, and another display gets a clock of its own. Without a notification area

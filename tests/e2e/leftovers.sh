@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts on what a killed program leaves behind (its lock and socket): ten times, two starts at
 # once must give one clock, and the start that loses hands over and ends with 0, never saying
 # that no clock runs. A lock that names a living process of another program (its number used

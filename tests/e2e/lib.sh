@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts: real servers for the real program, each in a temporary
 # folder of its own, all stopped when the script exits.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every window photographed and checked on a real X server (see tests/tst_look.cpp); the
 # pictures are kept in $ROUSEWICK_SCREENSHOTS (build/screenshots by default).
 # Usage: look.sh TST_LOOK

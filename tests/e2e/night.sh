@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a night does to the alarm, for real: the program under Xvfb with a PulseAudio null sink,
 # its wall clock started by faketime 135 s before 7:00:00 AM.
 #  1. The output is muted: two minutes ahead, the program says so.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player through a real PulseAudio server: a tone recorded from the null sink's monitor
 # while playing, silence while paused, the tone again after resume.
 # Usage: player.sh MCI_SHELL MAKE_SOUND   (E2E_SOUND_SERVER=pipewire for PipeWire)

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A mute or a low volume the user once put on Rousewick's stream is remembered by the sound
 # server (PulseAudio's stream-restore, PipeWire's session manager) and put on the next stream
 # of its kind. The alarm must still be heard: each of its streams starts unmuted at full stream

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon on a StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, most
 # panels), against a real host of the protocol on a private session bus: the item registers
 # with the tip "Double Click to Show Clock" and the icon, one activation (a single click in such

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A StatusNotifierWatcher and host, as a desktop panel runs them, for the tray test.
 
   sni_host.py serve FILE       own org.kde.StatusNotifierWatcher on the session bus, register

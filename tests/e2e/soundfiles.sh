@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every kind of sound file heard whole through a real PulseAudio server's null sink.
 # Usage: soundfiles.sh TST_SOUNDFILES
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server, first run: the splash, then the clock at the top left
 # corner, and the settings file holding the seeded values.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens, plays and closes sounds at random moments, thousands of times, on the program's own
 # media-control interpreter against a real PulseAudio server that is killed in the middle and
 # started again: no order of events may crash the player or leak (run from the sanitizer build,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray icon, for real: with trayer as the notification area, the program's icon is in the
 # tray, a right click on it opens its menu, "&Exit" ends the program, and the clock's position,
 # dragged before, is where the next start puts it.

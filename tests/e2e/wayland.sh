@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland session, under weston's headless back end: with XWayland the program runs as an X11
 # client there (its clock appears, its menu opens, Exit saves); without XWayland it runs as a
 # native Wayland client and says once what it cannot do there.

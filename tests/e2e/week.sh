@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A week of real life with the alarm, for real: the program under Xvfb with a PulseAudio null
 # sink, in Berlin's time zone, its wall clock moved from day to day by libfaketime's timestamp
 # file while its monotonic clock stays real. Every day the alarm must ring on its second and go
