@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <cstdlib>
+#include <limits>
 #include <memory>
 
 AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
@@ -21,7 +23,11 @@ AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts 
       m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(750);
+    // Only a safety net: the alarm's second is met by AlarmWake, a clock that is set by the
+    // program's clock-change watch, a resume by the sleep watch, and a wall clock that moved
+    // otherwise by the clock's own tick. Waking every 750 ms for the rare miss cost more than
+    // the clock itself.
+    Timer1.setInterval(SafetyTickMs);
     connect(&Timer1, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
     STimer1.setObjectName(QStringLiteral("STimer1"));
     STimer1.setInterval(2);
@@ -31,10 +37,15 @@ AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts 
     AlarmWake.setSingleShot(true);
     AlarmWake.setTimerType(Qt::PreciseTimer);
     connect(&AlarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
+    m_preflightWake.setSingleShot(true);
+    connect(&m_preflightWake, &QTimer::timeout, this, [this] { armWake(m_time.now()); });
 }
 
 void AlarmEngine::setArmed(bool on)
 {
+    // Armed again (a new time set): the wake is aimed at the new time at once.
+    if (on && Timer1.isActive())
+        armWake(m_time.now());
     if (on == Timer1.isActive())
         return;
     if (on) {
@@ -45,6 +56,9 @@ void AlarmEngine::setArmed(bool on)
         m_trigger.disarm();
         Timer1.stop();
         AlarmWake.stop();
+        m_preflightWake.stop();
+        if (m_parts.wakeFor)
+            m_parts.wakeFor(QDateTime());
     }
 }
 
@@ -91,6 +105,7 @@ void AlarmEngine::Timer1_Timer()
 void AlarmEngine::armWake(const QDateTime &now)
 {
     AlarmWake.stop();
+    m_preflightWake.stop();
     if (!Timer1.isActive())
         return;
     const auto time = alarmTime();
@@ -102,10 +117,28 @@ void AlarmEngine::armWake(const QDateTime &now)
         return;
     // A little past the second's start, so the clock read then is inside it.
     const qint64 ms = now.msecsTo(*next) + 2;
-    if (ms > 0 && ms <= qint64(3600) * 1000)
-        AlarmWake.start(int(ms));
+    if (ms > 0)
+        AlarmWake.start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
+    m_aimedWall = now;
+    m_aimedAt.start();
+    if (m_parts.wakeFor)
+        m_parts.wakeFor(*next);
     if (whole.secsTo(*next) <= PreflightSeconds)
         preflight(*next);
+    else // and the check ahead on its own second
+        m_preflightWake.start(
+            int(std::min<qint64>(ms - PreflightSeconds * 1000, std::numeric_limits<int>::max())));
+}
+
+// The wall clock moved against the monotonic one since the wake was aimed (it was set, stepped,
+// or a test moved it): look again now.
+void AlarmEngine::wallClockCheck()
+{
+    if (!armed() || !m_aimedAt.isValid())
+        return;
+    const qint64 drift = m_aimedWall.msecsTo(m_time.now()) - m_aimedAt.elapsed();
+    if (std::abs(drift) > 1000)
+        Timer1_Timer();
 }
 
 AlarmEngine::~AlarmEngine()

@@ -6,6 +6,7 @@
 #include "core/STimer.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -34,6 +35,8 @@ public:
         // What would keep the sound at `path` from being heard now, for the user; empty when
         // nothing. Called on a thread of its own, a couple of minutes before the alarm.
         std::function<QString(const QString &path)> preflight;
+        // Wake a suspended computer for the alarm at this instant; an invalid one: no more.
+        std::function<void(const QDateTime &instant)> wakeFor;
     };
     AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
                 QObject *parent = nullptr);
@@ -47,11 +50,13 @@ public:
     static constexpr qint64 PreflightSeconds = 120;
     // A sound shorter than this cannot wake anyone: it counts as one that cannot be played.
     static constexpr int MinSoundMs = 1000;
+    // How often the trigger looks at the clock when nothing else wakes it.
+    static constexpr int SafetyTickMs = 60 * 1000;
     // The key of the notices about whether the alarm can be heard.
     static inline const QString HearingNotice = QStringLiteral("hearing");
 
     QString AlarmTimeText;
-    QTimer Timer1;    // the trigger, 750 ms; on = armed
+    QTimer Timer1;    // the trigger, a safety tick; on = armed
     STimer STimer1;   // the replay check, 2 s
     MTimer MTimer1;   // the snooze, SleepMinutes long
     QTimer AlarmWake; // wakes the trigger on the next alarm second; runs while armed
@@ -65,6 +70,9 @@ public:
     static QString soundToPlay(const QString &path);
 
     void Timer1_Timer();
+    // Looks at the alarm again if the wall clock moved against the monotonic one (cheap; the
+    // clock's tick asks every second while it is seen).
+    void wallClockCheck();
     void STimer1_Timer();
     void MTimer1_Timer();
     void StartAlarmSound();
@@ -101,6 +109,9 @@ private:
     QString &m_soundPath;
     Parts m_parts;
     AlarmRules::Trigger m_trigger;
+    QDateTime m_aimedWall;   // the wall clock when the wake was last aimed...
+    QElapsedTimer m_aimedAt; // ...and the monotonic time since then
+    QTimer m_preflightWake;  // wakes the check ahead of the alarm
     QString m_reportedSound; // what the user was last told about unplayable sounds
     QDateTime m_preflighted; // the alarm second last checked ahead
     QThread *m_preflight = nullptr;

@@ -23,4 +23,6 @@ public:
     virtual QWidget &clockWindow() = 0;
     virtual void showUpdater() = 0;
     virtual bool soundOutputAvailable() const = 0;
+    // "Set Alarm" was pressed: if the computer cannot be woken for the alarm, say so (once).
+    virtual void tellWhetherTheComputerCanWake() = 0;
 };

@@ -305,6 +305,7 @@ void frmMain::cmdSet_Click()
     Combo1->setEditText(engine().AlarmTimeText);
     lblAlarm->setText(engine().AlarmTimeText);
     engine().setArmed(true);
+    m_app.tellWhetherTheComputerCanWake();
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
                          QStringLiteral("No sound device is available, so the alarm cannot be "

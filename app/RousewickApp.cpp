@@ -10,11 +10,13 @@
 #include "core/SettingsCatalogue.h"
 #include "core/Version.h"
 #include "platform/Autostart.h"
+#include "platform/ClockChange.h"
 #include "platform/DataFolder.h"
 #include "platform/MciInterpreter.h"
 #include "platform/SleepWatch.h"
 #include "platform/SoundDecoder.h"
 #include "platform/TrayShell.h"
+#include "platform/WakeAlarm.h"
 #include "platform/WindowSystem.h"
 #include "update/frmUpChek.h"
 
@@ -32,6 +34,11 @@ RousewickApp::RousewickApp(Options options)
       m_preflight(options.preflight ? std::move(options.preflight) : preflightCheck),
       m_trayShell(options.trayShell)
 {
+    if (options.wakeComputer) {
+        m_wake = std::make_unique<platform::WakeAlarm>();
+        connect(m_wake.get(), &platform::WakeAlarm::unavailableFound, this,
+                &RousewickApp::tellWakeProblem);
+    }
     m_hive.setWriteProblemHandler([this](const QString &problem) {
         reportSettingsProblem(
             QStringLiteral("Rousewick cannot save its settings (%1). It runs on with the "
@@ -129,6 +136,33 @@ bool RousewickApp::soundOutputAvailable() const
         if (const auto audible = m_mci->audible("song"))
             return *audible;
     return platform::soundServerAvailable();
+}
+
+void RousewickApp::tellWhetherTheComputerCanWake()
+{
+    m_wakeAsked = true;
+    tellWakeProblem();
+}
+
+// Told once, when an alarm is set and the helper has said why it cannot wake the computer.
+void RousewickApp::tellWakeProblem()
+{
+    if (!m_wake || !m_wakeAsked || m_wakeTold || m_wake->unavailable().isEmpty())
+        return;
+    m_wakeTold = true;
+    const QString why = m_wake->unavailable();
+    QString text = QStringLiteral("Rousewick cannot wake this computer for the alarm: %1. Keep "
+                                  "the computer awake (do not suspend it, keep the lid open) "
+                                  "until the alarm rings.")
+                       .arg(why);
+    if (why.contains(QLatin1String("cap_wake_alarm")) || why.contains(QLatin1String("helper")))
+        text += QStringLiteral(" Installing Rousewick's package gives it the right to wake the "
+                               "computer; or, as root: setcap cap_wake_alarm+ep %1")
+                    .arg(platform::WakeAlarm::helperPath().isEmpty()
+                             ? QStringLiteral("/usr/libexec/rousewick/rousewick-wake")
+                             : platform::WakeAlarm::helperPath());
+    std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
+    MessageBox::notify(nullptr, MessageBox::Icon::Warning, Version::Title, text);
 }
 
 void RousewickApp::installFontSubstitutions()
@@ -261,14 +295,27 @@ AlarmEngine &RousewickApp::alarm()
         m_alarm = std::make_unique<AlarmEngine>(
             *m_time, AlarmSoundPath,
             AlarmEngine::Parts{[this]() -> MusicModule & { return player(); },
-                               [this] { return soundOutputAvailable(); }, m_preflight});
+                               [this] { return soundOutputAvailable(); }, m_preflight,
+                               [this](const QDateTime &instant) {
+                                   if (m_wake)
+                                       m_wake->wakeFor(instant);
+                                   if (m_wake && m_sleepWatch)
+                                       m_sleepWatch->holdSleep(instant.isValid());
+                               }});
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
         m_sleepWatch = std::make_unique<platform::SleepWatch>();
-        connect(m_sleepWatch.get(), &platform::SleepWatch::resumed, m_alarm.get(), [this] {
+        const auto lookAgain = [this] {
             if (m_alarm->armed())
                 m_alarm->Timer1_Timer();
-        });
+        };
+        connect(m_sleepWatch.get(), &platform::SleepWatch::resumed, m_alarm.get(), lookAgain);
+        // About to sleep: the wake-up is worked out again (the alarm or the clock may have
+        // changed since), before the lock that held the sleep back is let go.
+        connect(m_sleepWatch.get(), &platform::SleepWatch::goingToSleep, m_alarm.get(), lookAgain);
+        // The wall clock was set: the wake is aimed again at once.
+        m_clockChange = std::make_unique<platform::ClockChange>();
+        connect(m_clockChange.get(), &platform::ClockChange::changed, m_alarm.get(), lookAgain);
     }
     return *m_alarm;
 }

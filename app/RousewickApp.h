@@ -28,6 +28,8 @@ namespace platform
 {
 class MciInterpreter;
 class SleepWatch;
+class ClockChange;
+class WakeAlarm;
 class TrayShell;
 } // namespace platform
 
@@ -54,6 +56,8 @@ public:
         std::function<QString(const QString &path)> preflight;
         // The notification area; the desktop's when not given.
         platform::TrayShell *trayShell = nullptr;
+        // Whether to wake a suspended computer for the alarm (the real program does).
+        bool wakeComputer = false;
     };
     explicit RousewickApp(Options options);
     RousewickApp() : RousewickApp(Options{}) {}
@@ -73,6 +77,7 @@ public:
     // The one player, created on first use.
     MusicModule &player() override;
     bool soundOutputAvailable() const override;
+    void tellWhetherTheComputerCanWake() override;
     static QString preflightCheck(const QString &path);
     // The alarm engine, created on first use.
     AlarmEngine &alarm() override;
@@ -133,6 +138,10 @@ private:
     frmSplash *m_splash = nullptr; // until it unloads itself
     MusicModule::Send m_playerSend;
     std::unique_ptr<platform::SleepWatch> m_sleepWatch;
+    std::unique_ptr<platform::ClockChange> m_clockChange;
+    std::unique_ptr<platform::WakeAlarm> m_wake;
+    bool m_wakeAsked = false, m_wakeTold = false;
+    void tellWakeProblem();
     std::function<bool()> m_soundOutput;
     std::function<QString(const QString &path)> m_preflight;
     std::unique_ptr<platform::MciInterpreter> m_mci;

@@ -94,7 +94,9 @@ int main(int argc, char *argv[])
 
     RousewickApp::installFontSubstitutions();
     WindowRoles::install();
-    RousewickApp program;
+    RousewickApp::Options options;
+    options.wakeComputer = true;
+    RousewickApp program(options);
     QObject::connect(&instance, &platform::SingleInstance::commandReceived, &program,
                      &RousewickApp::runCommand, Qt::QueuedConnection);
     program.start();

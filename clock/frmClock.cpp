@@ -84,7 +84,10 @@ frmClock::frmClock(ClockHost &host)
     mnuExit = entry("mnuExit", QStringLiteral("Exit"));
 
     Timer2.setObjectName(QStringLiteral("Timer2"));
-    Timer2.setInterval(100);
+    // The tick comes when the second changes, aimed anew each time from the clock, instead of
+    // ten times a second to write the same text again: the clock stays cheap to run all day.
+    Timer2.setSingleShot(true);
+    Timer2.setTimerType(Qt::PreciseTimer);
     connect(&Timer2, &QTimer::timeout, this, &frmClock::Timer2_Timer);
 
     connect(mnuFont, &QAction::triggered, this, &frmClock::mnuFont_Click);
@@ -132,7 +135,10 @@ void frmClock::Form_Load()
     LoadClockSettings();
     move(Twips::toPixels(ClockLeft), Twips::toPixels(ClockTop));
     applyFonts();
-    Timer2.start();
+    // The set-up window shows the time too: its coming into view wakes the tick.
+    m_setup = &m_app.setupWindow();
+    m_setup->installEventFilter(this);
+    aimTick();
     ApplyTopMost();
     mdlBorder::TrimBorder(this);
     WindowEffect::PlayEffect(this, 1, true);
@@ -221,6 +227,33 @@ void frmClock::Timer2_Timer()
     lblDate->setText(TimeText::shortDate(now.date()));
     placeLines(); // "12:59:59" and "1:00:00" are not the same width
     m_app.showTimeInSetup(time);
+    m_app.alarm().wallClockCheck();
+    aimTick();
+}
+
+// Whether anyone can see the time: the clock or the set-up window on screen, not minimised.
+bool frmClock::timeSeen()
+{
+    const auto seen = [](const QWidget *w) { return w->isVisible() && !w->isMinimized(); };
+    return !m_unloaded && (seen(this) || (m_setup && seen(m_setup)));
+}
+
+// The next tick, just inside the next second; none while nobody can see the time (in the tray,
+// minimised): showing a window writes the time at once and starts it again.
+void frmClock::aimTick()
+{
+    if (!timeSeen()) {
+        Timer2.stop();
+        return;
+    }
+    Timer2.start(1000 - m_app.time().now().time().msec() + 2);
+}
+
+// Coming into view: the time is written at once, and the tick goes on.
+void frmClock::wake()
+{
+    if (!Timer2.isActive() && timeSeen())
+        Timer2_Timer();
 }
 
 void frmClock::Form_Unload()
@@ -282,6 +315,11 @@ void frmClock::mouseReleaseEvent(QMouseEvent *event)
 
 bool frmClock::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_setup) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+            QTimer::singleShot(0, this, &frmClock::wake);
+        return false;
+    }
     if (watched != lblTime && watched != lblDate)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -313,9 +351,17 @@ void frmClock::resizeEvent(QResizeEvent *event)
     m_app.setTaskVisible(!m_app.taskVisible());
 }
 
+void frmClock::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    wake();
+}
+
 void frmClock::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        wake();
     // Activated by the window manager (or by "--show"): the keys work at once.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setFocus(Qt::ActiveWindowFocusReason);

@@ -7,6 +7,7 @@
 #include "core/MTimer.h"
 #include "tray/SysTray.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -91,6 +92,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -99,6 +101,11 @@ protected:
 private:
     void popupMenu(const QPoint &globalPos);
     void popupMenuFromKeyboard();
+    bool timeSeen();
+    void aimTick();
+    void wake();
+
+    QPointer<QWidget> m_setup; // the set-up window, whose showing wakes the tick
     void buildTrayMenu();
     void showInTray();
     void placeLines();

@@ -2,6 +2,8 @@
 #include "SleepWatch.h"
 
 #include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
 
 namespace platform
 {
@@ -16,10 +18,39 @@ SleepWatch::SleepWatch(QObject *parent) : QObject(parent)
                              QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
 }
 
+void SleepWatch::holdSleep(bool hold)
+{
+    m_wantLock = hold;
+    if (hold)
+        takeLock();
+    else
+        m_lock = QDBusUnixFileDescriptor(); // closing it releases the lock
+}
+
+void SleepWatch::takeLock()
+{
+    if (!m_watching || m_lock.isValid())
+        return;
+    QDBusInterface manager(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QDBusConnection::systemBus());
+    const QDBusReply<QDBusUnixFileDescriptor> reply = manager.call(
+        QStringLiteral("Inhibit"), QStringLiteral("sleep"), QStringLiteral("Rousewick"),
+        QStringLiteral("Setting the computer to wake for the alarm"), QStringLiteral("delay"));
+    if (reply.isValid())
+        m_lock = reply.value();
+}
+
 void SleepWatch::prepareForSleep(bool sleeping)
 {
-    if (!sleeping)
+    if (sleeping) {
+        emit goingToSleep();
+        m_lock = QDBusUnixFileDescriptor(); // done: the machine may sleep now
+    } else {
         emit resumed();
+        if (m_wantLock)
+            takeLock();
+    }
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDBusUnixFileDescriptor>
 #include <QObject>
 
 namespace platform
@@ -15,15 +16,23 @@ class SleepWatch : public QObject
 public:
     explicit SleepWatch(QObject *parent = nullptr);
     bool watching() const { return m_watching; }
+    // While an alarm is armed, the machine waits (a delay lock, a few seconds at most) before
+    // it sleeps, so goingToSleep() can set the wake-up right first.
+    void holdSleep(bool hold);
 
 signals:
+    void goingToSleep();
     void resumed();
 
 private slots:
     void prepareForSleep(bool sleeping);
 
 private:
+    void takeLock();
+
     bool m_watching = false;
+    bool m_wantLock = false;
+    QDBusUnixFileDescriptor m_lock;
 };
 
 } // namespace platform

@@ -345,6 +345,25 @@ private slots:
         QVERIFY(!p.engine().AlarmWake.isActive());
     }
 
+    // Nothing wakes the program for the trigger alone: its own tick is a rare safety net, the
+    // wake is aimed hours ahead, and a wall clock that moved is caught by the clock's tick.
+    void theTriggerDoesNotWakeEverySecond()
+    {
+        Program p;
+        p.time.set(QDateTime(Today, QTime(1, 0, 0)));
+        p.setAlarm(QStringLiteral("7:00:00 AM"));
+        QVERIFY(p.engine().Timer1.interval() >= 60 * 1000);
+        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 6 * 3600 * 1000) <= 100);
+        // The wall clock jumps to just before the alarm (set by hand, or by a test's faked
+        // clock), with no tick of the trigger in between: the clock's tick looks again.
+        p.time.set(QDateTime(Today, QTime(6, 59, 59, 500)));
+        p.clock().Timer2_Timer();
+        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 502) <= 50);
+        // A new time set while armed is aimed at at once, not at the next safety tick.
+        p.setAlarm(QStringLiteral("7:00:30 AM"));
+        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 30502) <= 50);
+    }
+
     // The check boxes show a box and its state; the drop-down shows its edge, and looks
     // different when it is disabled.
     void controlsShowWhatTheyAre()
@@ -582,7 +601,13 @@ private slots:
         const QString copy = platform::builtinAlarmSound();
         qputenv("XDG_RUNTIME_DIR", old);
         QVERIFY(!copy.isEmpty());
-        QVERIFY2(copy != planted && QFileInfo(copy).path() == runtime.path(), qPrintable(copy));
+        // (One copy per run: an earlier test's copy may stand in another private folder.)
+        const QFileInfo folder(QFileInfo(copy).path());
+        QVERIFY2(copy != planted && folder.filePath() != QDir::tempPath() &&
+                     (folder.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup)) ==
+                         QFileDevice::Permissions(),
+                 qPrintable(copy));
         QCOMPARE(QFileInfo(copy).permissions() &
                      ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                        QFileDevice::WriteUser),

@@ -76,6 +76,7 @@ private slots:
     void valuesThatDoNotConvertFallBack_data();
     void valuesThatDoNotConvertFallBack();
     void tickWritesTimeAndDateFromTheTimeSource();
+    void tickSleepsWhileNobodySeesTheTime();
     void dragKeepsTheGrabbedPointUnderThePointer();
     void menuOpensOnRightReleaseOnly();
     void resizeFlipsTheTaskbarFlag();
@@ -195,9 +196,13 @@ void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
 {
     Fixture f;
     frmClock &c = f.clock();
-    QVERIFY(c.Timer2.isActive());
-    QCOMPARE(c.Timer2.interval(), 100);
+    c.show();
+    // The tick comes just inside the next second, aimed anew from the clock each time.
+    f.time.set(QDateTime(QDate(2026, 12, 13), QTime(19, 5, 9, 400)));
     c.Timer2_Timer();
+    QVERIFY(c.Timer2.isActive() && c.Timer2.isSingleShot());
+    QCOMPARE(c.Timer2.timerType(), Qt::PreciseTimer);
+    QCOMPARE(c.Timer2.interval(), 602);
     QCOMPARE(c.lblTime->text(), QStringLiteral("7:05:09 PM"));
     QCOMPARE(c.lblDate->text(), QStringLiteral("12/13/26"));
     QCOMPARE(f.app->mainWindow().lblTime1->text(), QStringLiteral("7:05:09 PM"));
@@ -205,6 +210,34 @@ void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
     c.Timer2_Timer();
     QCOMPARE(c.lblTime->text(), QStringLiteral("12:05:09 AM"));
     QCOMPARE(c.lblDate->text(), QStringLiteral("12/14/26"));
+}
+
+// Nothing is written while nobody can see the time: the clock hidden in the tray or minimised,
+// the set-up window hidden. Showing either writes the current time at once.
+void tst_clock::tickSleepsWhileNobodySeesTheTime()
+{
+    Fixture f;
+    frmClock &c = f.clock();
+    frmMain &setup = f.app->mainWindow();
+    c.show();
+    c.Timer2_Timer();
+    QVERIFY(c.Timer2.isActive());
+    c.hide();
+    setup.hide();
+    c.Timer2_Timer();
+    QVERIFY(!c.Timer2.isActive()); // asleep
+    f.time.advanceMs(qint64(3600) * 1000);
+    setup.show();
+    QTRY_COMPARE(setup.lblTime1->text(), QStringLiteral("8:05:09 PM"));
+    QVERIFY(c.Timer2.isActive());
+    setup.hide();
+    c.showMinimized();
+    c.Timer2_Timer();
+    QVERIFY(!c.Timer2.isActive());
+    f.time.advanceMs(qint64(60) * 1000);
+    c.showNormal();
+    QTRY_COMPARE(c.lblTime->text(), QStringLiteral("8:06:09 PM"));
+    QVERIFY(c.Timer2.isActive());
 }
 
 void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()

@@ -26,6 +26,7 @@ usr/share/icons/hicolor/scalable/apps/rousewick.svg
 usr/share/man/man1/rousewick.1.gz
 usr/share/metainfo/com.quennick.Rousewick.metainfo.xml
 usr/share/rousewick/Alarm.wav"
+expected=$(printf '%s\nusr/libexec/rousewick/rousewick-wake\n' "$expected" | LC_ALL=C sort)
 installed=$(cd "$dest" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
@@ -90,6 +91,10 @@ deb=$(ls "$build"/rousewick_1.1.0_*.deb)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$packaged" = "$expected" ] || fail "the package holds other files:
 $(diff <(echo "$expected") <(echo "$packaged"))"
+# The package sets the wake helper's capability when it is installed.
+dpkg-deb -e "$deb" "$E2E_TMP/control"
+grep -q 'setcap cap_wake_alarm+ep "$helper"' "$E2E_TMP/control/postinst" || fail "no setcap in postinst"
+grep -q 'libcap2-bin' <<<"$(dpkg-deb -f "$deb" Depends)" || fail "the package does not depend on libcap2-bin"
 # What a distribution checks first: lintian, pedantic, finds nothing but information.
 if command -v lintian >/dev/null; then
     findings=$(lintian --pedantic --tag-display-limit 0 "$deb" 2>/dev/null | grep -v '^I: ' || true)
@@ -105,6 +110,10 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get install -y -qq "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; fail "the package did not install"; }
     [ "$(/usr/bin/rousewick --version)" = "Rousewick 1.1.0" ] || fail "the installed program"
+    # The wake helper got its one capability at install.
+    getcap /usr/libexec/rousewick/rousewick-wake | grep -q 'cap_wake_alarm=ep' \
+        || fail "the wake helper lacks cap_wake_alarm: $(getcap /usr/libexec/rousewick/rousewick-wake)"
+    echo "installed helper: $(getcap /usr/libexec/rousewick/rousewick-wake)"
     XDG_CONFIG_HOME="$E2E_TMP/config-package" check_autostart_names /usr/bin/rousewick
     dpkg -r rousewick >"$E2E_TMP/remove.log" 2>&1 || { cat "$E2E_TMP/remove.log" >&2; fail "the package did not remove"; }
     for f in $expected; do [ ! -e "/$f" ] || fail "/$f is left after removal"; done

@@ -4,6 +4,9 @@
 set -euo pipefail
 
 E2E_TMP=$(mktemp -d /tmp/rousewick-e2e.XXXXXX)
+# Test machines have no real-time clock to wake them: the wake helper runs on an ordinary clock
+# (wake.sh tests the real case), so the program does not tell every test it cannot wake.
+export ROUSEWICK_WAKE_CLOCK=realtime
 E2E_PIDS=()
 
 e2e_cleanup() {

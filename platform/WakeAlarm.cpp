@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WakeAlarm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace platform
+{
+
+WakeAlarm::WakeAlarm(QObject *parent) : QObject(parent) {}
+
+WakeAlarm::~WakeAlarm()
+{
+    wakeFor(QDateTime());
+}
+
+QString WakeAlarm::helperPath()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString &candidate :
+         {here + QStringLiteral("/rousewick-wake"),
+          here + QStringLiteral("/../libexec/rousewick/rousewick-wake")}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    return QString();
+}
+
+void WakeAlarm::wakeFor(const QDateTime &instant)
+{
+    m_instant = instant;
+    if (!instant.isValid()) {
+        if (m_helper) {
+            // Its input closes, and with it the helper; no waiting here.
+            m_helper->closeWriteChannel();
+            m_helper->disconnect(this);
+            connect(m_helper, &QProcess::finished, m_helper, &QObject::deleteLater);
+            m_helper->setParent(nullptr);
+            if (m_helper->state() == QProcess::NotRunning)
+                m_helper->deleteLater();
+            m_helper = nullptr;
+        }
+        m_sent = 0;
+        return;
+    }
+    if (!m_unavailable.isEmpty())
+        return;
+    if (!m_helper)
+        start();
+    send();
+}
+
+void WakeAlarm::start()
+{
+    const QString path = helperPath();
+    if (path.isEmpty()) {
+        m_unavailable = QStringLiteral("its helper rousewick-wake is not installed beside it");
+        emit unavailableFound(m_unavailable);
+        return;
+    }
+    m_helper = new QProcess(this);
+    m_helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments;
+    // For tests on machines that cannot wake: an ordinary clock in the waking one's place.
+    if (qEnvironmentVariable("ROUSEWICK_WAKE_CLOCK") == QLatin1String("realtime"))
+        arguments << QStringLiteral("--clock") << QStringLiteral("realtime");
+    connect(m_helper, &QProcess::readyReadStandardOutput, this, &WakeAlarm::readAnswers);
+    connect(m_helper, &QProcess::finished, this, [this] {
+        // It woke the computer (or gave up): the next alarm starts another.
+        readAnswers();
+        if (m_helper)
+            m_helper->deleteLater();
+        m_helper = nullptr;
+        m_sent = 0;
+    });
+    connect(m_helper, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || !m_unavailable.isEmpty())
+            return;
+        m_unavailable = QStringLiteral("its helper %1 cannot be started (%2)")
+                            .arg(helperPath(), m_helper->errorString());
+        emit unavailableFound(m_unavailable);
+    });
+    m_helper->start(path, arguments);
+}
+
+void WakeAlarm::send()
+{
+    if (!m_helper || !m_instant.isValid())
+        return;
+    const qint64 at = m_instant.toSecsSinceEpoch();
+    if (at == m_sent)
+        return;
+    m_sent = at;
+    m_helper->write(QByteArray::number(at) + '\n');
+}
+
+void WakeAlarm::readAnswers()
+{
+    if (!m_helper)
+        return;
+    while (m_helper->canReadLine()) {
+        const QString line = QString::fromUtf8(m_helper->readLine()).trimmed();
+        std::fprintf(stderr, "rousewick-wake: %s\n", qPrintable(line));
+        if (line.startsWith(QLatin1String("unavailable: ")) && m_unavailable.isEmpty()) {
+            m_unavailable = line.mid(13);
+            emit unavailableFound(m_unavailable);
+        }
+    }
+}
+
+} // namespace platform
