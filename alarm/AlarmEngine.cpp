@@ -6,7 +6,7 @@
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
 
-#include "platform/DataFolder.h"
+#include "sound/DataFolder.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -11,7 +11,7 @@
 #include "core/Twips.h"
 #include "core/WindowEffect.h"
 #include "core/modRegSettings.h"
-#include "platform/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QCheckBox>
 #include <QComboBox>

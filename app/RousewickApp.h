@@ -8,7 +8,7 @@
 #include "clock/ClockHost.h"
 #include "core/TimeSource.h"
 #include "core/modRegSettings.h"
-#include "platform/RegistryHive.h"
+#include "settings/RegistryHive.h"
 #include "update/UpdateHost.h"
 
 #include <QObject>

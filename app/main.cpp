@@ -3,8 +3,8 @@
 #include "app/RousewickApp.h"
 #include "core/Look.h"
 #include "core/WindowRoles.h"
-#include "platform/SingleInstance.h"
-#include "platform/WindowSystem.h"
+#include "desktop/SingleInstance.h"
+#include "desktop/WindowSystem.h"
 
 #include <QApplication>
 #include <QIcon>

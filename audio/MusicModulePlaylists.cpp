@@ -3,7 +3,7 @@
 #include "MusicModule.h"
 
 #include "audio/ListControl.h"
-#include "platform/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "audio/MusicModule.h"
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
-#include "platform/AudioSink.h"
-#include "platform/MciInterpreter.h"
+#include "sound/AudioSink.h"
+#include "sound/MciInterpreter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

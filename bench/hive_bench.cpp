@@ -2,7 +2,7 @@
 // Loading and saving the settings file as it grows: prints times, judges nothing.
 // Usage: bench/hive.sh
 #include "core/modRegSettings.h"
-#include "platform/RegistryHive.h"
+#include "settings/RegistryHive.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 // Run through bench/player.sh, which starts its own PulseAudio server with a null sink.
 #include "SinkListener.h"
 #include "SoundGen.h"
-#include "platform/MciInterpreter.h"
+#include "sound/MciInterpreter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "core/Version.h"
 #include "core/WindowEffect.h"
 #include "core/modRegSettings.h"
-#include "platform/WindowMessages.h"
-#include "platform/WindowSystem.h"
+#include "desktop/WindowMessages.h"
+#include "desktop/WindowSystem.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

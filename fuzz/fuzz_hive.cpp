@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a settings file: the parser never crashes, and what it accepts is written back
 // in a form that reads back to the very same file.
-#include "platform/RegistryHive.h"
+#include "settings/RegistryHive.h"
 
 #include <cstdint>
 #include <cstdlib>

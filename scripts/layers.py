@@ -7,7 +7,7 @@ import re
 import sys
 
 # Lowest floor first; folders on one floor do not include one another.
-FLOORS = [["platform"], ["core"], ["audio", "tray"], ["about", "update"], ["alarm"], ["clock"],
+FLOORS = [["sound", "settings", "desktop"], ["core"], ["audio", "tray"], ["about", "update"], ["alarm"], ["clock"],
           ["app"]]
 FLOOR = {folder: n for n, folders in enumerate(FLOORS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/[^"]+"', re.M)

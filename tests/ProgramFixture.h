@@ -12,7 +12,7 @@
 #include "clock/frmClock.h"
 #include "core/MessageBox.h"
 #include "core/SettingsCatalogue.h"
-#include "platform/TrayShell.h"
+#include "desktop/TrayShell.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // of values, each as one batch, until it is killed. A first generation seeds the keys as the
 // program's first run does.
 #include "core/modRegSettings.h"
-#include "platform/RegistryHive.h"
+#include "settings/RegistryHive.h"
 
 #include <cstdio>
 

@@ -10,8 +10,8 @@
 #include "core/MessageBox.h"
 #include "core/SettingsCatalogue.h"
 #include "core/TimeText.h"
-#include "platform/Autostart.h"
-#include "platform/DataFolder.h"
+#include "desktop/Autostart.h"
+#include "sound/DataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "core/TimeText.h"
 #include "core/Twips.h"
 #include "core/WindowEffect.h"
-#include "platform/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

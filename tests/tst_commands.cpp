@@ -6,7 +6,7 @@
 #include "about/frmAbout.h"
 #include "clock/FontColorDialog.h"
 #include "core/SettingText.h"
-#include "platform/WindowMessages.h"
+#include "desktop/WindowMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the one-clock rendezvous, without a display.
 #include "app/CommandLine.h"
-#include "platform/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // server is not needed here; the end-to-end test plays through one).
 #include "SoundGen.h"
 #include "audio/MusicModule.h"
-#include "platform/MciInterpreter.h"
+#include "sound/MciInterpreter.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "app/frmSplash.h"
 #include "core/MessageBox.h"
 #include "core/modRegSettings.h"
-#include "platform/FileSafety.h"
-#include "platform/RegistryHive.h"
+#include "settings/FileSafety.h"
+#include "settings/RegistryHive.h"
 
 #include <QDir>
 #include <QElapsedTimer>

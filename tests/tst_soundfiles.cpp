@@ -3,8 +3,8 @@
 // encoder: exact lengths, sample-exact seeks, more channels mixed down, and (with a sound server,
 // as tests/e2e/soundfiles.sh runs it) every file heard whole through a null sink.
 #include "SoundGen.h"
-#include "platform/MciInterpreter.h"
-#include "platform/SoundDecoder.h"
+#include "sound/MciInterpreter.h"
+#include "sound/SoundDecoder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,7 +3,7 @@
 // icon's messages and the tray menu's commands become.
 #include "ProgramFixture.h"
 
-#include "platform/WindowMessages.h"
+#include "desktop/WindowMessages.h"
 #include "tray/SysTray.h"
 #include "tray/modSystray.h"
 

@@ -2,7 +2,7 @@
 // Reads media-control commands from standard input, one per line, and carries them out on
 // the program's own interpreter, printing "<code> <reply>" for each. A line "sleep MS" waits.
 // Used by the end-to-end audio test and the benchmarks.
-#include "platform/MciInterpreter.h"
+#include "sound/MciInterpreter.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -5,7 +5,7 @@
 // server gone, a sound that ends at once). It ends with status 0 when every round came through
 // and prints how many did; a crash or a sanitizer's report is the failure.
 //   mci_stress ROUNDS SEED FILE...
-#include "platform/MciInterpreter.h"
+#include "sound/MciInterpreter.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "core/Twips.h"
 #include "core/Version.h"
 #include "core/modRegSettings.h"
-#include "platform/WindowSystem.h"
+#include "desktop/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MciInterpreter.h"
 
-#include "platform/DataFolder.h"
+#include "sound/DataFolder.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/AudioSink.h"
-#include "platform/SoundDecoder.h"
+#include "sound/AudioSink.h"
+#include "sound/SoundDecoder.h"
 
 #include <QString>
 

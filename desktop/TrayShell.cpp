@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrayShell.h"
 
-#include "platform/WindowMessages.h"
+#include "desktop/WindowMessages.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

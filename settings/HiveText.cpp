@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RegistryHive.h"
+#include "settings/HiveText.h"
 
-#include "platform/FileSafety.h"
+#include <QByteArray>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QStringList>
+#include <optional>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <vector>
-
-namespace platform
+// The settings file's text: the layout of a registry export file, read and written.
+namespace platform::hive
 {
-
-namespace
-{
-
-const char kHeader[] = "Windows Registry Editor Version 5.00";
 
 QString rootName(uint32_t root)
 {
@@ -172,11 +156,6 @@ bool hasLineBreak(const QString &name)
     return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
 }
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Reads a quoted string starting at text[pos] == '"'; returns the index after the closing quote.
 std::optional<qsizetype> readQuoted(const QString &text, qsizetype pos, QString *out)
 {
@@ -266,17 +245,12 @@ RegKey &ensurePath(RegKey &root, const QStringList &parts)
     return *key;
 }
 
-} // namespace
+} // namespace platform::hive
 
-RegistryHive::RegistryHive(QString filePath) : m_path(std::move(filePath)) {}
-
-QString RegistryHive::defaultPath()
+namespace platform
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/rousewick/registry.reg");
-}
+
+using namespace hive;
 
 namespace
 {
@@ -368,9 +342,9 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
         } else if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) {
             continue;
         } else if (!headerSeen) {
-            headerSeen = line == QLatin1String(kHeader);
+            headerSeen = line == QLatin1String(Header);
             if (!headerSeen)
-                problem = QStringLiteral("expected \"%1\"").arg(QLatin1String(kHeader));
+                problem = QStringLiteral("expected \"%1\"").arg(QLatin1String(Header));
         } else if (line.startsWith(QLatin1Char('['))) {
             problem = readKeyLine(line, roots, &current);
         } else if (!current) {
@@ -385,295 +359,18 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
     }
     if (!headerSeen) {
         *error =
-            QStringLiteral("the file is empty or has no \"%1\" header").arg(QLatin1String(kHeader));
+            QStringLiteral("the file is empty or has no \"%1\" header").arg(QLatin1String(Header));
         return std::nullopt;
     }
     return roots;
 }
 
-// A file that is there but cannot be opened (most often one left behind by a run as root) is
-// never replaced: the program runs on defaults in memory and writes nothing.
-RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
-                                                  const struct stat *info)
-{
-    m_readOnly = true;
-    result.ok = false;
-    result.unreadable = true;
-    result.error = QStringLiteral("%1 cannot be opened: %2.").arg(m_path, errnoText(error));
-    if (info && (error == EACCES || error == EPERM)) {
-        const QString ownerName = FileSafety::userName(info->st_uid);
-        const QString myName = FileSafety::userName(getuid());
-        result.error +=
-            QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
-                           "as %3. To use it again, give it back to you, for example "
-                           "with: sudo chown %3: \"%4\"")
-                .arg(ownerName,
-                     QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
-                     myName, m_path);
-    } else if (error == EISDIR) {
-        result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
-    } else if (info && !S_ISREG(info->st_mode)) {
-        result.error = QStringLiteral("%1 is %2, not a settings file. Rousewick leaves it alone; "
-                                      "move it away to keep settings again.")
-                           .arg(m_path, FileSafety::kindOf(info->st_mode));
-    }
-    return result;
-}
-
-RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
-{
-    LoadResult result;
-    m_roots.clear();
-    if (m_path.isEmpty())
-        return result;
-    m_readOnly = false;
-    const QByteArray name = QFile::encodeName(m_path);
-    struct stat info {
-    };
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return result; // the first run (where the folder cannot be made, saving says so)
-        return unreadable(result, errno, nullptr);
-    }
-    // Only a regular file is read: a named pipe would hold the start up in open() for ever,
-    // and a device is nobody's settings. Opened without waiting, and looked at again once open,
-    // in case it was swapped in between.
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        return unreadable(result, EINVAL, &info);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return unreadable(result, errno, &info);
-    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))) {
-        ::close(fd);
-        return unreadable(result, EINVAL, &info);
-    }
-    QFile file;
-    if (S_ISDIR(info.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (!file.isOpen())
-            ::close(fd);
-        return unreadable(result, S_ISDIR(info.st_mode) ? EISDIR : EIO, &info);
-    }
-    QString error;
-    std::optional<std::map<uint32_t, RegKey>> parsed;
-    if (info.st_size > MaxFileSize)
-        error = tooBig(info.st_size); // not even read into memory
-    else
-        parsed = parse(file.readAll(), &error);
-    file.close();
-    if (parsed) {
-        m_roots = std::move(*parsed);
-        return result;
-    }
-    result.ok = false;
-    result.error = error;
-    // Through a link, the file itself is set aside and the link stays, for the next save.
-    const QString target = FileSafety::saveTarget(m_path);
-    result.setAsidePath = target + QStringLiteral(".bad-") + stamp;
-    if (!QFile::rename(target, result.setAsidePath))
-        result.setAsidePath.clear();
-    return result;
-}
-
 QByteArray RegistryHive::serialize() const
 {
-    QByteArray out = QByteArray(kHeader) + "\r\n\r\n";
+    QByteArray out = QByteArray(Header) + "\r\n\r\n";
     for (const auto &[root, key] : m_roots)
         writeTree(out, rootName(root), key);
     return out;
-}
-
-RegistryHive::Batch::Batch(RegistryHive &hive) : m_hive(hive)
-{
-    ++m_hive.m_batchDepth;
-}
-
-RegistryHive::Batch::~Batch()
-{
-    if (--m_hive.m_batchDepth == 0 && m_hive.m_dirty)
-        m_hive.persist();
-}
-
-bool RegistryHive::persist()
-{
-    if (!writesToFile())
-        return true;
-    if (m_batchDepth > 0) {
-        m_dirty = true;
-        return true;
-    }
-    m_dirty = false;
-    return writeFile();
-}
-
-bool RegistryHive::writeFile()
-{
-    const QByteArray bytes = serialize();
-    // Through a symbolic link (dotfile managers keep settings as links into a repository) the
-    // new file is written beside the link's target and renamed over it: the link stays.
-    const QString target = FileSafety::saveTarget(m_path);
-    const QFileInfo info(target);
-    QString problem, why;
-    const QString tmp = target + QStringLiteral(".tmp");
-    if (!FileSafety::makeFolder(info.absolutePath(), &why)) {
-        problem = QStringLiteral("cannot create the folder %1: %2").arg(info.absolutePath(), why);
-    } else {
-        const QByteArray tmpName = QFile::encodeName(tmp);
-        const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(errno));
-        } else {
-            qsizetype done = 0;
-            int writeError = 0;
-            while (done < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    writeError = n < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += n;
-            }
-            if (!writeError && ::fsync(fd) != 0)
-                writeError = errno;
-            if (::close(fd) != 0 && !writeError)
-                writeError = errno;
-            if (writeError) {
-                problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(writeError));
-                ::unlink(tmpName.constData());
-            } else if (m_beforeCommit && !m_beforeCommit()) {
-                return false; // simulated crash: the temporary file stays, the old one too
-            } else if (::rename(tmpName.constData(), QFile::encodeName(target).constData()) != 0) {
-                problem = QStringLiteral("cannot replace %1: %2").arg(target, errnoText(errno));
-                ::unlink(tmpName.constData());
-            } else {
-                const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                if (dir >= 0) {
-                    ::fsync(dir);
-                    ::close(dir);
-                }
-                m_unsaved.clear();
-                return true;
-            }
-        }
-    }
-    m_unsaved = problem;
-    if (!m_writeProblemReported && m_writeProblem) {
-        m_writeProblemReported = true;
-        m_writeProblem(problem);
-    }
-    return false;
-}
-
-const RegKey *RegistryHive::findKey(uint32_t root, const QString &path) const
-{
-    const auto r = m_roots.find(root);
-    if (r == m_roots.end())
-        return nullptr;
-    const RegKey *key = &r->second;
-    for (const QString &part : splitPath(path)) {
-        const auto it = key->children.find(fold(part));
-        if (it == key->children.end())
-            return nullptr;
-        key = &it->second;
-    }
-    return key;
-}
-
-RegKey *RegistryHive::findKey(uint32_t root, const QString &path)
-{
-    return const_cast<RegKey *>(std::as_const(*this).findKey(root, path));
-}
-
-long RegistryHive::createKey(uint32_t root, const QString &path)
-{
-    if (rootName(root).isEmpty())
-        return ERROR_INVALID_HANDLE;
-    if (findKey(root, path))
-        return ERROR_SUCCESS;
-    // A line break would end the key's line in the file, and the next start would refuse it.
-    if (hasLineBreak(path) || splitPath(path).size() > MaxKeyDepth)
-        return ERROR_INVALID_PARAMETER;
-    ensurePath(m_roots[root], splitPath(path));
-    persist();
-    return ERROR_SUCCESS;
-}
-
-long RegistryHive::openKey(uint32_t root, const QString &path) const
-{
-    if (rootName(root).isEmpty())
-        return ERROR_INVALID_HANDLE;
-    // The roots themselves always open.
-    if (splitPath(path).isEmpty())
-        return ERROR_SUCCESS;
-    return findKey(root, path) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-}
-
-long RegistryHive::queryValue(uint32_t root, const QString &path, const QString &name,
-                              uint32_t *type, QByteArray *data, uint32_t bufSize) const
-{
-    const RegKey *key = findKey(root, path);
-    if (!key)
-        return ERROR_FILE_NOT_FOUND;
-    const auto it = key->values.find(fold(name));
-    if (it == key->values.end())
-        return ERROR_FILE_NOT_FOUND;
-    if (type)
-        *type = it->second.type;
-    if (uint32_t(it->second.data.size()) > bufSize)
-        return ERROR_MORE_DATA;
-    if (data)
-        *data = it->second.data;
-    return ERROR_SUCCESS;
-}
-
-long RegistryHive::setValue(uint32_t root, const QString &path, const QString &name, uint32_t type,
-                            const QByteArray &data)
-{
-    RegKey *key = findKey(root, path);
-    if (!key)
-        return ERROR_FILE_NOT_FOUND;
-    if (hasLineBreak(name))
-        return ERROR_INVALID_PARAMETER;
-    auto [it, inserted] = key->values.try_emplace(fold(name));
-    if (inserted)
-        it->second.name = name;
-    it->second.type = type;
-    it->second.data = data;
-    persist();
-    if (m_changeListener)
-        m_changeListener(root, path, name);
-    return ERROR_SUCCESS;
-}
-
-long RegistryHive::deleteKey(uint32_t root, const QString &path)
-{
-    QStringList parts = splitPath(path);
-    if (parts.isEmpty())
-        return ERROR_INVALID_HANDLE;
-    const QString last = parts.takeLast();
-    RegKey *parent = findKey(root, parts.join(QLatin1Char('\\')));
-    if (!parent || parent->children.erase(fold(last)) == 0)
-        return ERROR_FILE_NOT_FOUND;
-    persist();
-    return ERROR_SUCCESS;
-}
-
-void RegistryHive::setWriteProblemHandler(std::function<void(const QString &)> handler)
-{
-    m_writeProblem = std::move(handler);
-}
-
-void RegistryHive::setChangeListener(ChangeListener listener)
-{
-    m_changeListener = std::move(listener);
-}
-
-void RegistryHive::setBeforeCommitHook(std::function<bool()> hook)
-{
-    m_beforeCommit = std::move(hook);
 }
 
 } // namespace platform
