@@ -11,13 +11,13 @@
 #include "core/Version.h"
 #include "desktop/Autostart.h"
 #include "desktop/ClockChange.h"
-#include "sound/DataFolder.h"
-#include "sound/MciInterpreter.h"
 #include "desktop/SleepWatch.h"
-#include "sound/SoundDecoder.h"
 #include "desktop/TrayShell.h"
 #include "desktop/WakeAlarm.h"
 #include "desktop/WindowSystem.h"
+#include "sound/DataFolder.h"
+#include "sound/MciInterpreter.h"
+#include "sound/SoundDecoder.h"
 #include "update/frmUpChek.h"
 
 #include <QApplication>
