@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     QString sound; // the default Alarm.wav
     // No check ahead of the alarm: only the way from the alarm second to the sound is timed.
     AlarmEngine engine(time, sound,
-                       {[&]() -> MusicModule & { return player; }, [] { return true; }, {}});
+                       {[&]() -> MusicModule & { return player; }, [] { return true; }, {}, {}});
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");
