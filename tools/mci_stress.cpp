@@ -54,6 +54,9 @@ int main(int argc, char *argv[])
                                    "setaudio song volume to 500"};
     long played = 0, failedOpens = 0;
     for (long round = 0; round < rounds; ++round) {
+        // Told at the start of a round, so a round that ends early (a refused file) is counted.
+        if (round > 0 && round % 1000 == 0)
+            std::printf("%ld rounds\n", round), std::fflush(stdout);
         const std::string &file = files[size_t(random()) % files.size()];
         send("close song");
         if (send("open \"" + file + "\" alias song") != 0) {
@@ -70,8 +73,6 @@ int main(int argc, char *argv[])
         }
         pause();
         send(random() % 2 ? "close song" : "close all");
-        if ((round + 1) % 1000 == 0)
-            std::printf("%ld rounds\n", round + 1), std::fflush(stdout);
     }
     std::printf("rounds %ld, played %ld, refused %ld, crashes 0\n", rounds, played, failedOpens);
     return 0;
