@@ -17,10 +17,8 @@
 #include <limits>
 #include <memory>
 
-AlarmEngine::AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
-                         QObject *parent)
-    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_soundPath(alarmSoundPath),
-      m_parts(std::move(parts))
+AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
+    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // Only a safety net: the alarm's second is met by AlarmWake, a clock that is set by the
@@ -62,13 +60,24 @@ void AlarmEngine::setArmed(bool on)
     }
 }
 
+QString AlarmEngine::alarmTimeText() const
+{
+    return m_parts.alarmTimeText ? m_parts.alarmTimeText() : QString();
+}
+
+QString AlarmEngine::chosenSound() const
+{
+    return m_parts.soundPath ? m_parts.soundPath() : QString();
+}
+
 // The text is turned into a time of day once, when it changes, not at every tick.
 std::optional<QTime> AlarmEngine::alarmTime()
 {
-    if (m_parsedText != AlarmTimeText || !m_parsed) {
+    const QString text = alarmTimeText();
+    if (m_parsedText != text || !m_parsed) {
         m_parsed = true;
-        m_parsedText = AlarmTimeText;
-        m_alarmTime = AlarmRules::readTypedTime(AlarmTimeText);
+        m_parsedText = text;
+        m_alarmTime = AlarmRules::readTypedTime(text);
     }
     return m_alarmTime;
 }
@@ -92,8 +101,8 @@ void AlarmEngine::Timer1_Timer()
     if (decision.outcome == Outcome::Missed) {
         emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
                                    "asleep or too busy at that time (%2).")
-                        .arg(AlarmTimeText, QLocale().toString(decision.instant.toLocalTime(),
-                                                               QLocale::ShortFormat)),
+                        .arg(alarmTimeText(), QLocale().toString(decision.instant.toLocalTime(),
+                                                                 QLocale::ShortFormat)),
                     true);
     } else if (decision.outcome == Outcome::Ring) {
         ring(TimeText::timeOfDay(decision.instant.toLocalTime().time()));
@@ -155,7 +164,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     if (!m_parts.preflight || m_preflighted == alarm || m_preflight)
         return;
     m_preflighted = alarm;
-    const QString path = soundToPlay(m_soundPath);
+    const QString path = soundToPlay(chosenSound());
     auto problem = std::make_shared<QString>();
     m_preflight =
         QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
@@ -249,9 +258,9 @@ QString AlarmEngine::unplayableReason(bool found)
 
 void AlarmEngine::StartAlarmSound()
 {
-    m_soundPath = soundToPlay(m_soundPath);
-    const QString why = playSound(m_soundPath);
-    emit soundFileChanged(m_soundPath);
+    const QString path = soundToPlay(chosenSound());
+    const QString why = playSound(path);
+    emit soundFileChanged(path);
     if (why.isEmpty()) {
         m_reportedSound.clear();
         return;
@@ -261,12 +270,12 @@ void AlarmEngine::StartAlarmSound()
     // installed sound, and failing that with the one built into the program. The user's choice
     // stays as it is. Each trouble is told once, not at every replay.
     QStringList told;
-    const bool chosenIsDefault = m_soundPath == DefaultSound;
+    const bool chosenIsDefault = path == DefaultSound;
     const QString defaultWhy = chosenIsDefault ? why : playSound(DefaultSound);
     if (!chosenIsDefault)
         told << QStringLiteral("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
                                "alarm sound is playing instead.")
-                    .arg(m_soundPath, why);
+                    .arg(path, why);
     bool playing = defaultWhy.isEmpty();
     if (!playing) {
         const QString builtIn = platform::builtinAlarmSound();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -22,8 +23,9 @@ class TimeSource;
 
 // Rings the alarm: decides when, starts the sound, starts it again each time it ends, pauses it
 // for a snooze and silences it. Its state is the trigger (Timer1), the replay check (STimer1),
-// the snooze timer (MTimer1, which the clock window shows as its own) and the player. The
-// program owns it; the set-up window arms it and the clock window's commands drive it.
+// the snooze timer (MTimer1) and the player, all its own. The alarm's time and sound are the
+// set-up window's settings, which the engine reads and never writes. The program owns the
+// engine; the windows ask the program to arm it and to run its commands.
 class AlarmEngine : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
     // Where the engine reaches what it does not own, looked up when needed.
     struct Parts {
         std::function<MusicModule &()> player;
+        // The armed alarm time as text, and the chosen sound ("" or "None": no choice).
+        std::function<QString()> alarmTimeText;
+        std::function<QString()> soundPath;
         std::function<bool()> soundOutput; // whether a sound device can be heard
         // What would keep the sound at `path` from being heard now, for the user; empty when
         // nothing. Called on a thread of its own, a couple of minutes before the alarm.
@@ -38,8 +43,7 @@ public:
         // Wake a suspended computer for the alarm at this instant; an invalid one: no more.
         std::function<void(const QDateTime &instant)> wakeFor;
     };
-    AlarmEngine(const TimeSource &time, QString &alarmSoundPath, Parts parts,
-                QObject *parent = nullptr);
+    AlarmEngine(const TimeSource &time, Parts parts, QObject *parent = nullptr);
     ~AlarmEngine() override;
 
     // The name played when no sound was chosen, looked up in the program's data folder.
@@ -55,16 +59,25 @@ public:
     // The key of the notices about whether the alarm can be heard.
     static inline const QString HearingNotice = QStringLiteral("hearing");
 
-    QString AlarmTimeText;
-    QTimer Timer1;    // the trigger, a safety tick; on = armed
-    STimer STimer1;   // the replay check, 2 s
-    MTimer MTimer1;   // the snooze, SleepMinutes long
-    QTimer AlarmWake; // wakes the trigger on the next alarm second; runs while armed
-
     bool armed() const { return Timer1.isActive(); }
+    // Armed again while armed: the wake is aimed at the (new) alarm time at once.
     void setArmed(bool on);
     // The armed text as a time of day; none when it is no time ("None", "Disabled", empty).
     std::optional<QTime> alarmTime();
+    // The snooze's length in minutes.
+    int16_t snoozeMinutes() const { return MTimer1.Interval(); }
+    void setSnoozeMinutes(int16_t minutes) { MTimer1.setInterval(minutes); }
+    // Whether the sound is started again when it ends (the replay check is on), and whether a
+    // snooze is counting.
+    bool replaying() const { return STimer1.Enabled(); }
+    bool snoozing() const { return MTimer1.Enabled(); }
+    // Ends a snooze whose minutes have passed (the snooze's own poll does this; a caller that
+    // moved the clock may ask at once).
+    void checkSnoozeDue() { MTimer1.checkDue(); }
+    // Milliseconds until the trigger is woken for the next alarm second; -1 when it is not.
+    int msToAlarmWake() const { return AlarmWake.remainingTime(); }
+    // How often the trigger looks at the clock on its own.
+    int triggerIntervalMs() const { return Timer1.interval(); }
     // The sound a stored or chosen path stands for: no choice ("" or the first run's "None")
     // is the default sound.
     static QString soundToPlay(const QString &path);
@@ -93,7 +106,8 @@ public:
 signals:
     // The alarm second came: the sound was started (tests and the windows watch this).
     void rang(const QString &timeText);
-    // The sound shown in the set-up window changed.
+    // The sound was started from `path`: the chosen one, or "Alarm.wav" when none was chosen
+    // (the set-up window keeps that as its choice).
     void soundFileChanged(const QString &path);
     // Something the user must be told, with the clock brought forward when `urgent`. Notices
     // with the same `key` are news about one matter: a later one replaces an earlier one.
@@ -104,9 +118,15 @@ private:
     void armWake(const QDateTime &now);
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
+    QString alarmTimeText() const;
+    QString chosenSound() const;
+
+    QTimer Timer1;    // the trigger, a safety tick; on = armed
+    STimer STimer1;   // the replay check, 2 s
+    MTimer MTimer1;   // the snooze, SleepMinutes long
+    QTimer AlarmWake; // wakes the trigger on the next alarm second; runs while armed
 
     const TimeSource &m_time;
-    QString &m_soundPath;
     Parts m_parts;
     AlarmRules::Trigger m_trigger;
     QDateTime m_aimedWall;   // the wall clock when the wake was last aimed...
@@ -117,7 +137,7 @@ private:
     QThread *m_preflight = nullptr;
     bool m_ringing = false; // rung, and not shut off since (a snooze is still ringing)
     bool m_audible = true;  // whether the ringing sound could be heard at the last check
-    // AlarmTimeText as a time of day, worked out again when the text changes.
+    // The alarm time text as a time of day, worked out again when the text changes.
     bool m_parsed = false;
     QString m_parsedText;
     std::optional<QTime> m_alarmTime;

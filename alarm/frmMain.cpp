@@ -69,10 +69,6 @@ frmMain::frmMain(SetupHost &host)
     buildControls();
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
-    connect(&m_app.alarm(), &AlarmEngine::soundFileChanged, this, [this](const QString &path) {
-        lblSoundFile->setText(MusicModule::GetFileNamePart(path));
-    });
-    connect(&m_app.alarm(), &AlarmEngine::notice, this, &frmMain::showNotice);
 }
 
 frmMain::~frmMain() = default;
@@ -209,7 +205,7 @@ void frmMain::buildButtons()
 
 void frmMain::Form_Load()
 {
-    m_app.player().CloseAudio();
+    m_app.stopSound();
     LoadAlarmSettings();
     move(Twips::toPixels(MainLeft), Twips::toPixels(MainTop));
     ApplyTopMost();
@@ -219,18 +215,17 @@ void frmMain::Form_Load()
         AcceptedAlarmTime = TimeText::timeOfDay(*stored);
     lblAlarm->setText(AcceptedAlarmTime);
     Combo1->setEditText(AcceptedAlarmTime);
-    m_app.alarmSoundPath() = StoredSoundPath;
     txtSleep->setText(QString::number(SleepMinutes));
-    engine().AlarmTimeText = AcceptedAlarmTime;
-    engine().MTimer1.setInterval(SleepMinutes);
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
+    AlarmTimeText = AcceptedAlarmTime;
+    m_app.setSnoozeMinutes(SleepMinutes);
+    chooseSound(StoredSoundPath);
     FillAlarmHours();
     m_app.clockWindow().show();
     hide();
     // The window shows the stored alarm as set, so it is: a restart, an update or a crash
     // must not leave tomorrow's alarm silent behind a window that says it will ring.
     if (stored)
-        engine().setArmed(true);
+        m_app.setAlarmArmed(true);
 }
 
 void frmMain::LoadAlarmSettings()
@@ -267,7 +262,7 @@ void frmMain::SaveAlarmSettings()
     write("Top", QString::number(y() * Twips::PerPixel));
     write("TopMost", SettingText::fromBool(TopMost));
     write("Startup", SettingText::fromBool(Startup));
-    write("AlarmSound", m_app.alarmSoundPath());
+    write("AlarmSound", AlarmSoundPath);
     write("AlarmTime", AcceptedAlarmTime);
     write("SleepTimer", QString::number(SleepMinutes));
 }
@@ -291,8 +286,8 @@ void frmMain::cmdSet_Click()
     // the alarm rings at that second; a text that is no time changes nothing.
     const auto time = AlarmRules::readTypedTime(Combo1->currentText());
     if (!time) {
-        const QString now = engine().armed()
-                                ? QStringLiteral("stays set for %1.").arg(engine().AlarmTimeText)
+        const QString now = m_app.alarmArmed()
+                                ? QStringLiteral("stays set for %1.").arg(AlarmTimeText)
                                 : QStringLiteral("is not set.");
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
                          QStringLiteral("\"%1\" is not a time of day. Type the alarm time as "
@@ -301,25 +296,25 @@ void frmMain::cmdSet_Click()
                              .arg(Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0)), now));
         return;
     }
-    engine().AlarmTimeText = TimeText::timeOfDay(*time);
-    Combo1->setEditText(engine().AlarmTimeText);
-    lblAlarm->setText(engine().AlarmTimeText);
-    engine().setArmed(true);
+    AlarmTimeText = TimeText::timeOfDay(*time);
+    Combo1->setEditText(AlarmTimeText);
+    lblAlarm->setText(AlarmTimeText);
+    m_app.setAlarmArmed(true);
     m_app.tellWhetherTheComputerCanWake();
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
                          QStringLiteral("No sound device is available, so the alarm cannot be "
                                         "heard. It will still show itself at %1.")
-                             .arg(engine().AlarmTimeText));
+                             .arg(AlarmTimeText));
 }
 
 void frmMain::cmdSelect_Click()
 {
-    m_app.alarmSoundPath().clear();
+    // No choice while the dialog is open: an alarm that rings meanwhile plays the default.
+    AlarmSoundPath.clear();
     m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
                                     QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
-    m_app.alarmSoundPath() = m_dialogFileName;
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
+    chooseSound(m_dialogFileName);
     // Back from the dialog, the keys come here again (some desktops leave the focus nowhere).
     activateWindow();
 }
@@ -337,24 +332,24 @@ void frmMain::cmdSleep_Click()
         return;
     }
     SleepMinutes = *minutes;
-    engine().MTimer1.setInterval(SleepMinutes);
+    m_app.setSnoozeMinutes(SleepMinutes);
 }
 
 void frmMain::Check2_Click()
 {
     const bool disabled = Check2->isChecked();
-    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : engine().AlarmTimeText);
+    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : AlarmTimeText);
     cmdSet->setEnabled(!disabled);
     Combo1->setEnabled(!disabled);
-    engine().setArmed(!disabled && engine().alarmTime().has_value());
+    m_app.setAlarmArmed(!disabled && AlarmRules::readTypedTime(AlarmTimeText).has_value());
 }
 
 void frmMain::cmdDone_Click()
 {
     AcceptedAlarmTime = lblAlarm->text();
-    lblSoundFile->setText(MusicModule::GetFileNamePart(m_app.alarmSoundPath()));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
     SaveAlarmSettings();
-    engine().settingsAccepted();
+    m_app.alarmSettingsAccepted();
     WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
         hide();
         m_app.clockWindow().show();
@@ -381,6 +376,17 @@ void frmMain::ApplyStartupEntry()
     s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::RunKey, Catalogue::RunValueName,
                     Startup ? QCoreApplication::applicationFilePath() : Catalogue::NonRun);
     SaveAlarmSettings();
+}
+
+void frmMain::chooseSound(const QString &path)
+{
+    AlarmSoundPath = path;
+    lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
+}
+
+void frmMain::alarmSoundPlayed(const QString &path)
+{
+    chooseSound(path);
 }
 
 void frmMain::stopTimersForClockUnload()

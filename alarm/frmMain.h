@@ -3,7 +3,6 @@
 
 #include "alarm/SetupHost.h"
 
-#include "alarm/AlarmEngine.h"
 #include "core/MTimer.h"
 
 #include <QString>
@@ -18,8 +17,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The alarm set-up window: alarm time, sound, snooze length, start at login, disable. It arms
-// and sets up the alarm engine, which the program owns.
+// The alarm set-up window: alarm time, sound, snooze length, start at login, disable. It owns
+// the alarm's time and sound, loads and saves them, and has the program arm the alarm on them.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -45,9 +44,15 @@ public:
     // The clock window's unload switches this window's idle timer off.
     void stopTimersForClockUnload();
 
-    AlarmEngine &engine() { return m_app.alarm(); }
-
-    // The text after the last '/', or the whole path when it has none.
+    // The armed alarm time, as the clock renders it (or as stored: "Disabled", "None", "").
+    const QString &alarmTimeText() const { return AlarmTimeText; }
+    // The chosen alarm sound; empty or "None" when none was chosen.
+    const QString &alarmSoundPath() const { return AlarmSoundPath; }
+    // The alarm rang with this sound: with no sound chosen it is the default one, which stays
+    // the choice (and a later "Accept Settings" saves it).
+    void alarmSoundPlayed(const QString &path);
+    // Something about the alarm the user must be told (the engine's notices).
+    void showNotice(const QString &text, bool urgent, const QString &key);
 
     // Asks for a sound file: (title, filter, the name the dialog holds) -> the dialog's file
     // name afterwards. Tests replace it.
@@ -79,9 +84,11 @@ protected:
 private:
     void buildControls();
     void buildButtons();
-    void showNotice(const QString &text, bool urgent, const QString &key);
+    void chooseSound(const QString &path);
 
     SetupHost &m_app;
+    QString AlarmTimeText;
+    QString AlarmSoundPath;
     FileChooser m_chooseFile;
     QString m_dialogFileName; // what the file dialog holds between uses
 };

@@ -260,6 +260,9 @@ frmMain &RousewickApp::mainWindow()
 {
     if (!m_main) {
         m_main = std::make_unique<frmMain>(*this);
+        // The window owns the alarm's settings and shows what the alarm says and plays.
+        connect(&alarm(), &AlarmEngine::soundFileChanged, m_main.get(), &frmMain::alarmSoundPlayed);
+        connect(&alarm(), &AlarmEngine::notice, m_main.get(), &frmMain::showNotice);
         m_main->Form_Load();
     }
     return *m_main;
@@ -293,15 +296,22 @@ AlarmEngine &RousewickApp::alarm()
 {
     if (!m_alarm)
         m_alarm = std::make_unique<AlarmEngine>(
-            *m_time, AlarmSoundPath,
-            AlarmEngine::Parts{[this]() -> MusicModule & { return player(); },
-                               [this] { return soundOutputAvailable(); }, m_preflight,
-                               [this](const QDateTime &instant) {
-                                   if (m_wake)
-                                       m_wake->wakeFor(instant);
-                                   if (m_wake && m_sleepWatch)
-                                       m_sleepWatch->holdSleep(instant.isValid());
-                               }});
+            *m_time,
+            AlarmEngine::Parts{
+                .player = [this]() -> MusicModule & { return player(); },
+                // The set-up window's settings; none before it is loaded.
+                .alarmTimeText = [this] { return m_main ? m_main->alarmTimeText() : QString(); },
+                .soundPath = [this] { return m_main ? m_main->alarmSoundPath() : QString(); },
+                .soundOutput = [this] { return soundOutputAvailable(); },
+                .preflight = m_preflight,
+                .wakeFor =
+                    [this](const QDateTime &instant) {
+                        if (m_wake)
+                            m_wake->wakeFor(instant);
+                        if (m_wake && m_sleepWatch)
+                            m_sleepWatch->holdSleep(instant.isValid());
+                    },
+            });
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
         m_sleepWatch = std::make_unique<platform::SleepWatch>();
@@ -340,9 +350,55 @@ QWidget *RousewickApp::loadedSetupWindow()
     return m_main.get();
 }
 
-void RousewickApp::showTimeInSetup(const QString &text)
+void RousewickApp::clockTicked(const QString &text)
 {
     mainWindow().lblTime1->setText(text);
+    alarm().wallClockCheck();
+}
+
+bool RousewickApp::alarmArmed() const
+{
+    return m_alarm && m_alarm->armed();
+}
+
+void RousewickApp::setAlarmArmed(bool on)
+{
+    alarm().setArmed(on);
+}
+
+void RousewickApp::setSnoozeMinutes(int16_t minutes)
+{
+    alarm().setSnoozeMinutes(minutes);
+}
+
+void RousewickApp::alarmSettingsAccepted()
+{
+    alarm().settingsAccepted();
+}
+
+void RousewickApp::snoozeAlarm()
+{
+    alarm().snoozeFromMenu();
+}
+
+void RousewickApp::snoozeAlarmFromKey()
+{
+    alarm().snoozeFromKey();
+}
+
+void RousewickApp::shutOffAlarm()
+{
+    alarm().shutOff();
+}
+
+void RousewickApp::escapeAlarm()
+{
+    alarm().escape();
+}
+
+void RousewickApp::stopSound()
+{
+    player().CloseAudio();
 }
 
 void RousewickApp::clockUnloaded()

@@ -75,12 +75,12 @@ public:
     const TimeSource &time() const override { return *m_time; }
 
     // The one player, created on first use.
-    MusicModule &player() override;
+    MusicModule &player();
     bool soundOutputAvailable() const override;
     void tellWhetherTheComputerCanWake() override;
     static QString preflightCheck(const QString &path);
     // The alarm engine, created on first use.
-    AlarmEngine &alarm() override;
+    AlarmEngine &alarm();
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -96,17 +96,24 @@ public:
     frmUpChek &openUpdater();
     frmUpChek *updater() const;
 
-    // The path of the alarm sound; empty means the program's own "Alarm.wav".
-    QString AlarmSoundPath;
-    QString &alarmSoundPath() override { return AlarmSoundPath; }
-
     // What the windows ask of each other, through their hosts.
     QWidget &setupWindow() override;
     QWidget &aboutWindow() override;
     QWidget &clockWindow() override;
     QWidget *loadedSetupWindow() override;
-    void showTimeInSetup(const QString &text) override;
+    void clockTicked(const QString &text) override;
     void clockUnloaded() override;
+
+    // What the windows ask of the alarm and the player, through their hosts.
+    bool alarmArmed() const override;
+    void setAlarmArmed(bool on) override;
+    void setSnoozeMinutes(int16_t minutes) override;
+    void alarmSettingsAccepted() override;
+    void snoozeAlarm() override;
+    void snoozeAlarmFromKey() override;
+    void shutOffAlarm() override;
+    void escapeAlarm() override;
+    void stopSound() override;
 
     // Whether the program is listed in the taskbar; the clock window carries the entry.
     bool taskVisible() const override { return m_taskVisible; }

@@ -29,10 +29,12 @@ int main(int argc, char *argv[])
             return mci.send(std::string_view(c.constData(), size_t(c.size())), r, n);
         },
         &time);
-    QString sound; // the default Alarm.wav
-    // No check ahead of the alarm: only the way from the alarm second to the sound is timed.
-    AlarmEngine engine(time, sound,
-                       {[&]() -> MusicModule & { return player; }, [] { return true; }, {}, {}});
+    QString alarmText;
+    // The default Alarm.wav, and no check ahead of the alarm: only the way from the alarm second
+    // to the sound is timed.
+    AlarmEngine engine(time, {.player = [&]() -> MusicModule & { return player; },
+                              .alarmTimeText = [&] { return alarmText; },
+                              .soundOutput = [] { return true; }});
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");
@@ -44,7 +46,7 @@ int main(int argc, char *argv[])
         // An alarm two whole seconds ahead; the trigger ticks on its own 750 ms timer.
         const QDateTime now = QDateTime::currentDateTime();
         const QDateTime alarm = now.addSecs(2).addMSecs(-now.time().msec());
-        engine.AlarmTimeText = TimeText::timeOfDay(alarm.time());
+        alarmText = TimeText::timeOfDay(alarm.time());
         engine.setArmed(true);
         listener.arm();
         const auto alarmSteady = Clock::now() + std::chrono::milliseconds(now.msecsTo(alarm));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class AlarmEngine;
-class MusicModule;
 class QString;
 class QWidget;
 class TimeSource;
@@ -19,15 +17,23 @@ public:
     virtual ~ClockHost() = default;
     virtual modRegSettings &settings() = 0;
     virtual const TimeSource &time() const = 0;
-    virtual MusicModule &player() = 0;
-    virtual AlarmEngine &alarm() = 0;
     virtual platform::TrayShell &trayShell() = 0;
     // The set-up and about windows, loaded (not shown) when first asked for.
     virtual QWidget &setupWindow() = 0;
     virtual QWidget &aboutWindow() = 0;
-    // The set-up window's copy of the time, written at every tick of the clock.
-    virtual void showTimeInSetup(const QString &text) = 0;
-    // The clock unloads: the alarm's timers of the set-up window stop with it.
+    // The clock showed the time `text`: the set-up window shows it too, and the alarm looks
+    // whether the wall clock moved under it.
+    virtual void clockTicked(const QString &text) = 0;
+    // The alarm's commands: the menu's "Snooze" and Space pause the sound for the snooze's
+    // minutes, the menu's "Shut Off Alarm" silences it and stops it starting again, Esc
+    // silences it.
+    virtual void snoozeAlarm() = 0;
+    virtual void snoozeAlarmFromKey() = 0;
+    virtual void shutOffAlarm() = 0;
+    virtual void escapeAlarm() = 0;
+    // Closes whatever the player has open, the alarm's sound included.
+    virtual void stopSound() = 0;
+    // The clock unloads: the alarm's timers and the set-up window's stop with it.
     virtual void clockUnloaded() = 0;
     // Whether the program is listed in the taskbar.
     virtual bool taskVisible() const = 0;

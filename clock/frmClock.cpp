@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmClock.h"
 
-#include "alarm/AlarmEngine.h"
 #include "clock/mdlBorder.h"
 #include "core/Look.h"
 #include "core/SettingText.h"
@@ -40,8 +39,7 @@ bool isFaceName(const QString &t)
 } // namespace
 
 frmClock::frmClock(ClockHost &host)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MTimer1(host.alarm().MTimer1),
-      m_app(host)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_app(host)
 {
     setObjectName(QStringLiteral("frmClock"));
     setWindowIcon(Look::programIcon());
@@ -96,9 +94,9 @@ frmClock::frmClock(ClockHost &host)
     connect(mnuSysTray, &QAction::triggered, this, &frmClock::mnuSysTray_Click);
     connect(mnuHelp, &QAction::triggered, this, &frmClock::mnuHelp_Click);
     connect(mnuExit, &QAction::triggered, this, &frmClock::mnuExit_Click);
-    // The alarm's commands; the engine lives with the set-up window.
-    connect(mnuSnooze, &QAction::triggered, this, [this] { m_app.alarm().snoozeFromMenu(); });
-    connect(mnuAlarmOff, &QAction::triggered, this, [this] { m_app.alarm().shutOff(); });
+    // The alarm's commands, which the program runs.
+    connect(mnuSnooze, &QAction::triggered, this, [this] { m_app.snoozeAlarm(); });
+    connect(mnuAlarmOff, &QAction::triggered, this, [this] { m_app.shutOffAlarm(); });
 }
 
 frmClock::~frmClock() = default;
@@ -226,8 +224,7 @@ void frmClock::Timer2_Timer()
     lblTime->setText(time);
     lblDate->setText(TimeText::shortDate(now.date()));
     placeLines(); // "12:59:59" and "1:00:00" are not the same width
-    m_app.showTimeInSetup(time);
-    m_app.alarm().wallClockCheck();
+    m_app.clockTicked(time);
     aimTick();
 }
 
@@ -261,7 +258,6 @@ void frmClock::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    MTimer1.setEnabled(false);
     m_app.clockUnloaded();
     Timer2.stop();
     hide();
@@ -280,9 +276,9 @@ void frmClock::mouseMoveEvent(QMouseEvent *event)
 void frmClock::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space)
-        m_app.alarm().snoozeFromKey();
+        m_app.snoozeAlarmFromKey();
     else if (event->key() == Qt::Key_Escape)
-        m_app.alarm().escape();
+        m_app.escapeAlarm();
     else if (event->key() == Qt::Key_Menu ||
              (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
         popupMenuFromKeyboard();

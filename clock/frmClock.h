@@ -4,7 +4,6 @@
 #include "clock/ClockHost.h"
 
 #include "clock/FontColorDialog.h"
-#include "core/MTimer.h"
 #include "tray/SysTray.h"
 
 #include <QPointer>
@@ -74,7 +73,6 @@ public:
     QAction *mnuExit;
     QMenu *hTrayMenu = nullptr;
     QTimer Timer2;
-    MTimer &MTimer1; // the snooze timer; the alarm engine owns and handles it
 
     int DragX = 0, DragY = 0;        // twips
     int ClockLeft = 0, ClockTop = 0; // twips

@@ -2,7 +2,6 @@
 // The clock window's commands: its menu, its keys' neighbours, and the tray icon's events.
 #include "frmClock.h"
 
-#include "audio/MusicModule.h"
 #include "core/Look.h"
 #include "core/MessageBox.h"
 #include "core/SettingText.h"
@@ -95,7 +94,7 @@ void frmClock::ExitSequence()
     IconEvent.reset();
     delete hTrayMenu;
     hTrayMenu = nullptr;
-    m_app.player().CloseAudio();
+    m_app.stopSound();
     Form_Unload();
     m_app.quit();
 }

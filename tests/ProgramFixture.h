@@ -6,6 +6,7 @@
 #include "FakeMci.h"
 #include "FakeTime.h"
 
+#include "alarm/AlarmEngine.h"
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
@@ -99,7 +100,7 @@ struct Program {
     ~Program() { MessageBox::setHandler({}); }
 
     frmMain &main() { return app->mainWindow(); }
-    AlarmEngine &engine() { return main().engine(); }
+    AlarmEngine &engine() { return app->alarm(); }
     frmClock &clock() { return app->clock(); }
     QString read(const char *name)
     {
@@ -153,8 +154,8 @@ struct Program {
         } else if (step == QLatin1String("shutoff")) {
             clock().mnuAlarmOff->trigger();
         } else if (step == QLatin1String("snoozeEnds")) {
-            time.advanceMs(qint64(clock().MTimer1.Interval()) * 60000);
-            clock().MTimer1.checkDue();
+            time.advanceMs(qint64(engine().snoozeMinutes()) * 60000);
+            engine().checkSnoozeDue();
         } else if (step == QLatin1String("end")) {
             mci.reachEnd();
         } else if (step == QLatin1String("replayTick")) {

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(p.main().lblAlarm->text(), shown);
         QCOMPARE(p.main().Combo1->currentText(), shown);
         QCOMPARE(p.main().txtSleep->text(), QStringLiteral("15"));
-        QCOMPARE(p.clock().MTimer1.Interval(), 15);
+        QCOMPARE(p.engine().snoozeMinutes(), 15);
         QVERIFY(!p.main().Check1->isChecked());
         QVERIFY(!p.main().Check2->isChecked());
         QCOMPARE(p.engine().armed(), armed);
@@ -221,8 +221,8 @@ private slots:
         p.act(event);
         QCOMPARE(p.mci.commands, sent);
         QCOMPARE(p.mci.open ? p.mci.mode : QByteArray(), mode);
-        QCOMPARE(p.engine().STimer1.Enabled(), replay);
-        QCOMPARE(p.clock().MTimer1.Enabled(), snooze);
+        QCOMPARE(p.engine().replaying(), replay);
+        QCOMPARE(p.engine().snoozing(), snooze);
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 
@@ -336,13 +336,13 @@ private slots:
         Program p;
         p.time.set(QDateTime(Today, QTime(6, 59, 58, 300)));
         p.setAlarm(QStringLiteral("7:00:00 AM"));
-        QVERIFY(p.engine().AlarmWake.isActive());
-        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 1702) <= 50);
+        QVERIFY(p.engine().msToAlarmWake() >= 0);
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - 1702) <= 50);
         // The clock jumps: the next tick sets it again.
         p.tickAt(QTime(6, 59, 59, 900));
-        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 102) <= 50);
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - 102) <= 50);
         p.engine().setArmed(false);
-        QVERIFY(!p.engine().AlarmWake.isActive());
+        QCOMPARE(p.engine().msToAlarmWake(), -1);
     }
 
     // Nothing wakes the program for the trigger alone: its own tick is a rare safety net, the
@@ -352,16 +352,16 @@ private slots:
         Program p;
         p.time.set(QDateTime(Today, QTime(1, 0, 0)));
         p.setAlarm(QStringLiteral("7:00:00 AM"));
-        QVERIFY(p.engine().Timer1.interval() >= 60 * 1000);
-        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 6 * 3600 * 1000) <= 100);
+        QVERIFY(p.engine().triggerIntervalMs() >= 60 * 1000);
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - 6 * 3600 * 1000) <= 100);
         // The wall clock jumps to just before the alarm (set by hand, or by a test's faked
         // clock), with no tick of the trigger in between: the clock's tick looks again.
         p.time.set(QDateTime(Today, QTime(6, 59, 59, 500)));
         p.clock().Timer2_Timer();
-        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 502) <= 50);
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - 502) <= 50);
         // A new time set while armed is aimed at at once, not at the next safety tick.
         p.setAlarm(QStringLiteral("7:00:30 AM"));
-        QVERIFY(qAbs(p.engine().AlarmWake.remainingTime() - 30502) <= 50);
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - 30502) <= 50);
     }
 
     // The check boxes show a box and its state; the drop-down shows its edge, and looks
@@ -537,7 +537,7 @@ private slots:
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
         QCOMPARE(p.mci.mode, QByteArray("playing"));
-        QCOMPARE(p.app->AlarmSoundPath, stored); // the user's choice is kept
+        QCOMPARE(p.main().alarmSoundPath(), stored); // the user's choice is kept
         QCOMPARE(p.boxes.size(), 1);
         QVERIFY(p.boxes.first().text.contains(stored));
         QVERIFY(
@@ -700,7 +700,7 @@ private slots:
         QTRY_COMPARE(p.preflightPaths(), QStringList{QStringLiteral("Alarm.wav")});
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
-        QCOMPARE(p.app->AlarmSoundPath, QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.main().alarmSoundPath(), QStringLiteral("Alarm.wav"));
         QCOMPARE(p.main().lblSoundFile->text(), QStringLiteral("Alarm.wav"));
         QVERIFY(p.boxes.isEmpty());
         p.act(QStringLiteral("accept"));
@@ -745,7 +745,7 @@ private slots:
         p.main().txtSleep->setText(typed);
         QTest::mouseClick(p.main().cmdSleep, Qt::LeftButton);
         QCOMPARE(int(p.main().SleepMinutes), minutes);
-        QCOMPARE(int(p.clock().MTimer1.Interval()), minutes);
+        QCOMPARE(int(p.engine().snoozeMinutes()), minutes);
         QCOMPARE(p.boxes.size(), told ? 1 : 0);
         QCOMPARE(p.read("SleepTimer"), QStringLiteral("10")); // nothing saved
     }
@@ -763,7 +763,7 @@ private slots:
         QFETCH(QString, stored);
         Program p({{"SleepTimer", stored}});
         QCOMPARE(int(p.main().SleepMinutes), 10);
-        QCOMPARE(int(p.clock().MTimer1.Interval()), 10);
+        QCOMPARE(int(p.engine().snoozeMinutes()), 10);
     }
 
     void snoozeEndsAfterItsWallClockMinutes()
@@ -775,12 +775,12 @@ private slots:
         p.mci.clear();
         // The machine sleeps through most of the snooze: only the wall clock moves.
         p.time.advanceMs(4 * 60000 + 59000);
-        p.clock().MTimer1.checkDue();
+        p.engine().checkSnoozeDue();
         QVERIFY(p.mci.commands.isEmpty());
         p.time.advanceMs(1000);
-        p.clock().MTimer1.checkDue();
+        p.engine().checkSnoozeDue();
         QCOMPARE(p.mci.commands, QStringList{QStringLiteral("resume song")});
-        QVERIFY(!p.clock().MTimer1.Enabled());
+        QVERIFY(!p.engine().snoozing());
     }
 
     void acceptWritesTheSevenValues()
@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(p.read("SleepTimer"), QStringLiteral("7"));
         QVERIFY(!p.main().isVisible());
         QVERIFY(p.clock().isVisible());
-        QVERIFY(p.engine().STimer1.Enabled());
+        QVERIFY(p.engine().replaying());
     }
 
     void disabledIsSavedAsTheAlarmTime()
@@ -833,7 +833,7 @@ private slots:
                 return current; // cancelled
             });
         QTest::mouseClick(p.main().cmdSelect, Qt::LeftButton);
-        QCOMPARE(p.app->AlarmSoundPath, QString());
+        QCOMPARE(p.main().alarmSoundPath(), QString());
         QCOMPARE(p.main().lblSoundFile->text(), QString());
         p.act(QStringLiteral("accept"));
         QCOMPARE(p.read("AlarmSound"), QString());

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Top"), QStringLiteral("675"));
         QVERIFY(!p.clock().IconEvent);
         QVERIFY(!p.clock().isVisible());
-        QVERIFY(!p.clock().MTimer1.Enabled());
+        QVERIFY(!p.engine().snoozing());
     }
 
     // The font dialog's sample shows the chosen colour, on the clock's black.
