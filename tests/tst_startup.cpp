@@ -149,12 +149,13 @@ void tst_startup::closingTheSplashEarlyStillStartsTheProgram()
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
-    // The window manager's close button, half a second in.
+    // The window manager's close button, half a second in: the start is handed over at once,
+    // not when the splash's own timers (2.5 s) would have done it.
     QTest::qWait(500);
     splash->close();
-    QTRY_VERIFY(!splash);
     QVERIFY(!app.splash());
     QVERIFY(app.hasClock());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash, 1000);
     QVERIFY(app.clock().isVisible());
     QVERIFY(app.hasMainWindow());
     // Its timers went with it and nothing is started twice.

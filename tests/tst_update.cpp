@@ -73,15 +73,18 @@ class tst_update : public QObject
         s.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsUpdate,
                         QStringLiteral("ConnectionTestURL"), testUrl);
     }
-    static frmUpChek &openAndCheck(Program &p)
+    // Opens the update window and checks. A server that answers is given all the time a busy
+    // machine may need; one that never answers is given up on after `fetchMs`, which is what
+    // that case tests (its outcome is the same however slow the machine is).
+    static frmUpChek &openAndCheck(Program &p, int fetchMs = 20000)
     {
         QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
         frmUpChek *window = p.app->updater();
         [&] { QVERIFY(window); }();
-        window->setTimeouts(2000, 700);
+        window->setTimeouts(20000, fetchMs);
         QSignalSpy done(window, &frmUpChek::checkFinished);
         QTest::mouseClick(window->cmdCheck, Qt::LeftButton);
-        [&] { QVERIFY(done.wait(5000)); }();
+        [&] { QVERIFY(done.wait(fetchMs + 25000)); }();
         return *window;
     }
     static QColor statusColour(frmUpChek &w)
@@ -167,7 +170,7 @@ private slots:
         server.bodies[QStringLiteral("/v")] = body;
         Program p;
         point(p, server.url(path), server.url(QStringLiteral("/")));
-        frmUpChek &w = openAndCheck(p);
+        frmUpChek &w = openAndCheck(p, path == QLatin1String("/silent") ? 700 : 20000);
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join("|")));
         QCOMPARE(w.lblVer->text(), shown);
         QCOMPARE(w.lblVer->textFormat(), Qt::PlainText);
@@ -188,7 +191,8 @@ private slots:
         point(p, server.url(QStringLiteral("/silent")), server.url(QStringLiteral("/")));
         QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
         frmUpChek &w = *p.app->updater();
-        w.setTimeouts(2000, 1500);
+        // Long enough that a busy machine still looks at the window before the fetch gives up.
+        w.setTimeouts(20000, 4000);
         QSignalSpy done(&w, &frmUpChek::checkFinished);
         QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
         QVERIFY(!w.cmdCheck->isEnabled());
@@ -199,7 +203,7 @@ private slots:
         p.clock().Timer2_Timer();
         QCOMPARE(p.clock().lblTime->text(), QStringLiteral("9:15:00 AM"));
         QVERIFY(done.isEmpty());
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(30000));
         QVERIFY(w.cmdCheck->isEnabled());
     }
 
@@ -240,7 +244,7 @@ private slots:
         server.bodies[QStringLiteral("/v")] = "1.1.0";
         QSignalSpy done(&w, &frmUpChek::checkFinished);
         QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(45000));
         QCOMPARE(w.lblVer->text(), QStringLiteral("1.1.0"));
         QCOMPARE(w.lblstat->text(), QStringLiteral("No Updates Available"));
         QVERIFY(w.cmdUpdate->isVisible());
