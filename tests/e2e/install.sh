@@ -31,7 +31,7 @@ installed=$(cd "$dest" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
 for size in 16 22 24 32 48 64 128 256; do
-    file "$dest/usr/share/icons/hicolor/${size}x${size}/apps/rousewick.png" | grep -q "$size x $size" \
+    file "$dest/usr/share/icons/hicolor/${size}x${size}/apps/rousewick.png" | matches "$size x $size" \
         || fail "the ${size} px icon is not ${size} px"
 done
 
@@ -45,7 +45,7 @@ grep -q 'BIND_NOW' <<<"$elf" || fail "no BIND_NOW"
 grep -q '__stack_chk_fail' <<<"$elf" || fail "no stack protector"
 grep -q '_chk@' <<<"$elf" || fail "no fortified functions"
 grep -q '^License: GPL-3+' "$dest/usr/share/doc/rousewick/copyright" || fail "copyright names no licence"
-zcat "$dest/usr/share/doc/rousewick/changelog.gz" | head -1 | grep -q '^rousewick (1.1.0)' \
+zcat "$dest/usr/share/doc/rousewick/changelog.gz" | sed -n 1p | matches '^rousewick (1.1.0)' \
     || fail "the changelog does not start with this release"
 
 desktop-file-validate "$dest/usr/share/applications/rousewick.desktop" || fail "desktop entry"
@@ -54,7 +54,7 @@ appstreamcli validate --no-net "$metainfo" || fail "metainfo"
 grep -q '<release version="1.1.0"' "$metainfo" || fail "metainfo lacks release 1.1.0"
 grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo lacks a screenshot"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo lacks the licence"
-zcat "$dest/usr/share/man/man1/rousewick.1.gz" | grep -q '^\.TH ROUSEWICK 1' || fail "man page"
+zcat "$dest/usr/share/man/man1/rousewick.1.gz" | matches '^\.TH ROUSEWICK 1' || fail "man page"
 if command -v groff >/dev/null; then
     warnings=$(zcat "$dest/usr/share/man/man1/rousewick.1.gz" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || fail "man page warnings: $warnings"
@@ -67,10 +67,7 @@ check_autostart_names() {
     local program=$1
     start_program "$program"
     wait_for 10 has_window "242x139+0+0" || fail "$program shows no clock: $(program_windows)"
-    xdotool mousemove --sync 120 70 click 3
-    wait_for 3 bash -c "[ \$(xdotool search --onlyvisible --pid $PROGRAM_PID | wc -l) -gt 2 ]" \
-        || fail "the clock's menu did not open"
-    xdotool key Down Down Return  # "Settings"
+    pick_from_clock_menu 2 # "Settings"
     wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "no set-up window"
     local setup
     setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
@@ -111,7 +108,7 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ]; then
     apt-get install -y -qq "$deb" >"$E2E_TMP/apt.log" 2>&1 || { cat "$E2E_TMP/apt.log" >&2; fail "the package did not install"; }
     [ "$(/usr/bin/rousewick --version)" = "Rousewick 1.1.0" ] || fail "the installed program"
     # The wake helper got its one capability at install.
-    getcap /usr/libexec/rousewick/rousewick-wake | grep -q 'cap_wake_alarm=ep' \
+    getcap /usr/libexec/rousewick/rousewick-wake | matches 'cap_wake_alarm=ep' \
         || fail "the wake helper lacks cap_wake_alarm: $(getcap /usr/libexec/rousewick/rousewick-wake)"
     echo "installed helper: $(getcap /usr/libexec/rousewick/rousewick-wake)"
     XDG_CONFIG_HOME="$E2E_TMP/config-package" check_autostart_names /usr/bin/rousewick

@@ -14,7 +14,7 @@ start_xvfb
 
 # Neither needs a display, nor a running clock.
 [ "$(DISPLAY= "$program" --version)" = "Rousewick 1.1.0" ] || fail "--version"
-DISPLAY= "$program" --help | grep -q -- '--shut-off' || fail "--help lacks --shut-off"
+DISPLAY= "$program" --help | matches -- '--shut-off' || fail "--help lacks --shut-off"
 for option in --show --snooze --shut-off --quit; do
     status=0
     message=$("$program" "$option" 2>&1) || status=$?
@@ -51,19 +51,19 @@ for option in --snooze --shut-off; do
 done
 
 # "Minimize to Tray" (the fourth entry) with no notification area keeps the clock reachable.
-clock=$(window_id "242x139+0+0")
-xdotool mousemove --sync 120 70 click 3
-windows_before=$(program_windows | wc -l)
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" | wc -l)" -gt 1 ]; }
-wait_for 3 menu_open || fail "the clock's menu did not open"
-xdotool key Down Down Down Down Return
-# The command runs as the menu closes, after the window effect's 200 ms.
-wait_for 3 bash -c "! xdotool search --onlyvisible --pid $PROGRAM_PID --name '^rousewick\$' | grep -q ." || true
-sleep 0.3
-xprop -id "$clock" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the clock left the taskbar with no tray to come back from"
+pick_from_clock_menu 4
+# The command runs after the window effect's 200 ms: the clock asks to be iconic (with no window
+# manager here nothing iconifies it), and what it asks of the taskbar is asked with it.
+# Showing it in the taskbar again can make the clock a new X window.
+minimised() {
+    clock=$(window_id "242x139+0+0")
+    [ -n "$clock" ] && xprop -id "$clock" WM_HINTS | matches "Initial state is Iconic"
+}
+wait_for 5 minimised || fail "Minimize to Tray did nothing"
+xprop -id "$clock" _NET_WM_STATE | matches SKIP_TASKBAR && fail "the clock left the taskbar with no tray to come back from"
 # Mapped still (no window manager here to iconify it) or iconic: never withdrawn.
 map_state=$(xwininfo -id "$clock" | awk '/Map State/ {print $NF}')
-[ "$map_state" = IsViewable ] || xprop -id "$clock" WM_STATE | grep -q Iconic \
+[ "$map_state" = IsViewable ] || xprop -id "$clock" WM_STATE | matches Iconic \
     || fail "the clock was withdrawn with no tray to come back from ($map_state)"
 "$program" --show || fail "--show failed"
 wait_for 5 has_window "242x139+0+0" || fail "--show did not bring the clock: $(program_windows)"

@@ -28,6 +28,10 @@ fail() {
     exit 1
 }
 
+# grep -q for the end of a pipe: reads all its input, so that a writer is never cut off by the
+# early match and the pipe does not fail under pipefail.
+matches() { grep "$@" >/dev/null; }
+
 # Waits up to $1 seconds for the command in the remaining arguments to succeed.
 wait_for() {
     local deadline=$((SECONDS + $1)); shift
@@ -79,7 +83,7 @@ start_pipewire() {
     E2E_PIDS+=($!)
     start_pipewire_pulse
     pactl load-module module-null-sink sink_name=e2e >/dev/null
-    wait_for 10 eval 'pactl list short sinks | grep -q "^[0-9]*[[:space:]]e2e[[:space:]]"' \
+    wait_for 10 eval 'pactl list short sinks | matches "^[0-9]*[[:space:]]e2e[[:space:]]"' \
         || fail "no null sink on PipeWire"
     pactl set-default-sink e2e
 }
@@ -184,19 +188,21 @@ start_program_at() {
 # Prints "WIDTHxHEIGHT+X+Y ID" of every mapped top-level window of the program.
 program_windows_with_ids() {
     local id
+    # A window can go between the search and the look (a menu closing): it is not listed.
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-        xwininfo -id "$id" | awk -v id="$id" '
+        xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
             /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
             /Width:/ {w=$NF} /Height:/ {h=$NF} /Map State:/ {m=$NF}
-            END {if (m == "IsViewable") printf "%sx%s+%s+%s %s\n", w, h, x, y, id}'
+            END {if (m == "IsViewable") printf "%sx%s+%s+%s %s\n", w, h, x, y, id}' || true
     done
 }
 # Prints "WIDTHxHEIGHT+X+Y" of every mapped top-level window of the program.
 program_windows() { program_windows_with_ids | cut -d' ' -f1; }
 # The id of the program's window with that geometry.
-window_id() { program_windows_with_ids | awk -v g="$1" '$1 == g {print $2; exit}'; }
+# (awk reads to the end: a writer cut off early would fail the pipe under pipefail.)
+window_id() { program_windows_with_ids | awk -v g="$1" '$1 == g && !n++ {print $2}'; }
 
-has_window() { program_windows | grep -qx "$1"; }
+has_window() { program_windows | matches -x "$1"; }
 lacks_window() { ! has_window "$1"; }
 
 # A session bus of our own, so a test's D-Bus services meet only the program under test.
@@ -209,23 +215,37 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$address_file")
 }
 
+# Picks entry $1 of the clock's menu (2 "Settings", 4 "Minimize to Tray", 6 "Shut Off Alarm")
+# from the keyboard: Shift+F10 on the clock opens it with "Font" chosen. The pointer goes to a
+# far corner first: a menu that opens under the pointer takes the item beneath it as chosen
+# whenever it sees the pointer, before or after the keys. (No --sync on the moves: it waits for
+# a pointer that is already there to move.)
+pick_from_clock_menu() {
+    local clock before downs=() i
+    clock=$(window_id "242x139+0+0")
+    [ -n "$clock" ] || fail "no clock to open the menu of; saw: $(program_windows)"
+    before=$(program_windows | wc -l)
+    xdotool mousemove 1270 1010 windowfocus "$clock" key shift+F10
+    wait_for 3 eval '[ "$(program_windows | wc -l)" -gt "$before" ]' \
+        || fail "the clock's menu did not open"
+    for ((i = 1; i < $1; i++)); do downs+=(Down); done
+    xdotool key "${downs[@]}" Return
+}
+
 # Sets the alarm the way a user does: the clock's menu, "Settings", the sleep interval (minutes)
 # and "Set Sleep Timer", the time typed into the drop-down, "Set Alarm", "Accept Settings".
 # Usage: set_alarm_in_setup "7:00:00 AM" MINUTES
 set_alarm_in_setup() {
     wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
-    # Right-click the clock, pick "Settings" (the second entry) from its menu.
-    local windows_before setup
-    windows_before=$(program_windows | wc -l)
-    xdotool mousemove --sync 120 70 click 3
-    wait_for 3 eval '[ "$(program_windows | wc -l)" -gt "$windows_before" ]' \
-        || fail "the clock's menu did not open"
-    xdotool key Down Down Return
+    local setup
+    pick_from_clock_menu 2
     wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" \
         || fail "the set-up window did not open"
     setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
     xdotool windowfocus --sync "$setup" 2>/dev/null || true
-    click_in_setup() { xdotool mousemove --window "$setup" --sync "$1" "$2" click 1; sleep 0.2; }
+    # The program takes the clicks and keys in the order they were made, so each lands on what
+    # the one before it focused; the closing window at the end says all were taken.
+    click_in_setup() { xdotool mousemove --window "$setup" --sync "$1" "$2" click 1; }
     click_in_setup 152 149
     xdotool key ctrl+a type "$2"
     click_in_setup 328 274

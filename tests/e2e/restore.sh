@@ -23,7 +23,7 @@ our_stream() {
         /media.role = / {role = $3}
         /application.name = "Rousewick"/ {ours = 1}
         ours && mute != "" && vol != "" && /^$/ {print id, mute, vol, role; ours = 0}
-        END {if (ours) print id, mute, vol, role}' | head -1
+        END {if (ours) print id, mute, vol, role}' | sed -n 1p
 }
 
 # The user mutes the alarm's stream and turns it down while it plays.

@@ -33,11 +33,7 @@ labels=$($host menu "$service" | tr '\n' '|')
 [ "$labels" = "_Show Clock|_About|_Exit|" ] || fail "the item's menu reads $labels"
 
 # Hide the clock with "Minimize to Tray" (the fourth entry of its own menu) ...
-clock=$(window_id "242x139+0+0")
-xdotool mousemove --sync 120 70 click 3
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$PROGRAM_PID" | wc -l)" -gt 1 ]; }
-wait_for 3 menu_open || fail "the clock's menu did not open"
-xdotool key Down Down Down Down Return
+pick_from_clock_menu 4
 wait_for 5 lacks_window "242x139+0+0" || fail "Minimize to Tray did not hide the clock"
 # ... and one activation of the item brings it back.
 $host activate "$service" || fail "Activate failed"

@@ -13,7 +13,7 @@ start_program "$program"
 wait_for 10 has_window "242x139+0+0" || fail "no clock; saw: $(program_windows)"
 
 # The icon is a small window of ours embedded in trayer's panel.
-tray_icon() { program_windows | awk -F'[x+]' '$1 <= 32 && $2 <= 32 {print; exit}'; }
+tray_icon() { program_windows | awk -F'[x+]' '$1 <= 32 && $2 <= 32 && !n++ {print}'; }
 has_tray_icon() { [ -n "$(tray_icon)" ]; }
 wait_for 5 has_tray_icon || fail "no icon in the tray; saw: $(program_windows)"
 icon=$(tray_icon)
@@ -40,8 +40,8 @@ wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
-grep -A3 'SettingsClock]' "$hive" | grep -qF '"Left"="3000"' || fail "clock Left not saved: $(grep -A3 'SettingsClock]' "$hive")"
-grep -A3 'SettingsClock]' "$hive" | grep -qF '"Top"="3000"' || fail "clock Top not saved"
+grep -A3 'SettingsClock]' "$hive" | matches -F '"Left"="3000"' || fail "clock Left not saved: $(grep -A3 'SettingsClock]' "$hive")"
+grep -A3 'SettingsClock]' "$hive" | matches -F '"Top"="3000"' || fail "clock Top not saved"
 
 # The next start finds no notification area; one that appears later gets the icon then.
 kill "$TRAY_PID"; wait "$TRAY_PID" 2>/dev/null || true

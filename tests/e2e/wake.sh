@@ -83,9 +83,7 @@ wait_for 5 grep -q "^rousewick-wake: set $expected $((expected - 60))$" "$E2E_TM
 echo "2b. the alarm changed to 8:15: the same helper was told"
 
 # "Disable Alarm", in the set-up window opened again from the clock's menu.
-xdotool mousemove --sync 120 70 click 3
-sleep 0.5
-xdotool key Down Down Return
+pick_from_clock_menu 2
 wait_for 5 xdotool search --onlyvisible --name "^Alarm Setup$" || fail "no set-up window"
 setup=$(xdotool search --onlyvisible --name "^Alarm Setup$" | head -1)
 xdotool mousemove --window "$setup" --sync 20 303 click 1

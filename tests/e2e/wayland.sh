@@ -54,7 +54,7 @@ write_settings
 start_weston x xwayland
 start_program "$program"
 # Weston places X11 windows itself, so the clock is found by its size, not its place.
-clock_id() { program_windows_with_ids | awk '$1 ~ /^242x139\+/ {print $2; exit}'; }
+clock_id() { program_windows_with_ids | awk '$1 ~ /^242x139\+/ && !n++ {print $2}'; }
 clock_shown() { [ -n "$(clock_id)" ]; }
 wait_for 15 clock_shown || fail "no clock on XWayland; saw: $(program_windows)"
 clock=$(clock_id)
@@ -63,7 +63,7 @@ grep -q "native Wayland" "$E2E_TMP/program.log" && fail "the program ran nativel
 menu_id() {
     local id
     for id in $(program_windows_with_ids | awk '$1 !~ /^1x1\+/ {print $2}'); do
-        if xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; then echo "$id"; return; fi
+        if xwininfo -id "$id" | matches 'Override Redirect State: yes'; then echo "$id"; return; fi
     done
 }
 menu_open() { [ -n "$(menu_id)" ]; }
@@ -77,7 +77,7 @@ xdotool key --window "$menu" Up Return 2>/dev/null || true
 wait_for 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "Exit did not end the program"
 status=0; wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with $status"
-grep -A3 'SettingsClock]' "$XDG_CONFIG_HOME/rousewick/registry.reg" | grep -qF '"TopMost"="False"' \
+grep -A3 'SettingsClock]' "$XDG_CONFIG_HOME/rousewick/registry.reg" | matches -F '"TopMost"="False"' \
     || fail "Exit did not save the clock's settings"
 kill "$WESTON_PID"; wait "$WESTON_PID" 2>/dev/null || true
 unset DISPLAY
@@ -88,13 +88,15 @@ write_settings
 start_weston native
 for run in 1 2; do
     : >"$E2E_TMP/program.log"
-    start_program "$program"
+    # A native Wayland client's windows cannot be seen from here, but its requests can: the
+    # protocol log shows the set-up window and then the clock made when the splash hands over,
+    # so that --quit finds a clock whose settings it saves.
+    start_program env WAYLAND_DEBUG=client "$program"
     if [ "$run" = 1 ]; then
         wait_for 15 grep -q "native Wayland" "$E2E_TMP/program.log" || fail "no word about running natively"
     fi
-    # A native Wayland client's windows cannot be seen from here: give the splash its 2.5 s
-    # and the clock a moment, so that --quit finds a clock whose settings it saves.
-    sleep 4
+    clock_made() { sed -n '/set_title("Alarm Setup")/,$p' "$E2E_TMP/program.log" | matches 'set_title("Rousewick")'; }
+    wait_for 15 clock_made || fail "no clock window natively (run $run)"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the native program ended (run $run)"
     "$program" --quit || fail "--quit on the native program"
     wait_for 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "--quit did not end the native program"
@@ -102,6 +104,6 @@ for run in 1 2; do
     [ "$run" = 1 ] && [ "$told" -ne 1 ] && fail "told $told times on the first native start"
     [ "$run" = 2 ] && [ "$told" -ne 0 ] && fail "told again on the second native start"
 done
-grep -A3 'SettingsClock]' "$XDG_CONFIG_HOME/rousewick/registry.reg" | grep -qF '"TopMost"="False"' \
+grep -A3 'SettingsClock]' "$XDG_CONFIG_HOME/rousewick/registry.reg" | matches -F '"TopMost"="False"' \
     || fail "--quit did not save natively"
 echo "PASS: on XWayland the clock appears, its menu opens and Exit saves; natively it runs, says once what it cannot do, and --quit saves"

@@ -62,13 +62,7 @@ on_clock() {
     xdotool windowfocus "$(window_id "242x139+0+0")" 2>/dev/null || true
     xdotool mousemove 120 70 sleep 0.1 key "$1"
 }
-shut_off_from_menu() {
-    local before
-    before=$(program_windows | wc -l)
-    xdotool mousemove 120 70 sleep 0.1 click 3
-    wait_for 3 eval '[ "$(program_windows | wc -l)" -gt "$before" ]' || fail "no clock menu"
-    xdotool key Down Down Down Down Down Down Return # the sixth entry, "Shut Off Alarm"
-}
+shut_off_from_menu() { pick_from_clock_menu 6; } # "Shut Off Alarm"
 # Sleeps until $1 seconds (may be negative or fractional) after the day's alarm second.
 sleep_until() {
     local left
