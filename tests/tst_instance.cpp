@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the one-clock rendezvous, without a display.
+#include "Unprivileged.h"
 #include "app/CommandLine.h"
 #include "desktop/SingleInstance.h"
 
@@ -153,15 +154,46 @@ private slots:
         QVERIFY2(next.claim(&error), qPrintable(error));
     }
 
-    // A rendezvous folder someone else owns is never used, nor one others can enter.
+    // A rendezvous folder someone else owns is never used, nor one others can enter: root's,
+    // seen by an ordinary user (as root, by a copy of this test run as "nobody"), and, as root,
+    // one given to "nobody".
     void foreignFolderRefused()
     {
-        if (getuid() != 0)
-            QSKIP("needs root to give a folder away");
+        const QString given = qEnvironmentVariable("ROUSEWICK_FOREIGN_FOLDER");
+        if (!given.isEmpty()) {
+            checkForeignFolder(given); // the unprivileged copy
+            return;
+        }
+        if (getuid() != 0) {
+            // Every system has folders of root's that an ordinary user can look into.
+            const QString roots = QDir::rootPath() + QStringLiteral("usr");
+            struct stat info {
+            };
+            QVERIFY(stat(QFile::encodeName(roots).constData(), &info) == 0 && info.st_uid == 0);
+            checkForeignFolder(roots);
+            return;
+        }
+        if (!Unprivileged::canDropPrivileges())
+            QSKIP("running as root without setpriv to drop privileges");
         QTemporaryDir dir;
-        const QString folder = dir.path() + QStringLiteral("/rousewick");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString roots = dir.path() + QStringLiteral("/rousewick");
+        QVERIFY(QDir().mkpath(roots));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("ROUSEWICK_FOREIGN_FOLDER"), roots);
+        Unprivileged::rerun(QStringLiteral("foreignFolderRefused"), env);
+        if (QTest::currentTestFailed())
+            return;
+        const QString away = dir.path() + QStringLiteral("/given");
+        QVERIFY(QDir().mkpath(away));
+        QVERIFY(chown(QFile::encodeName(away).constData(), Unprivileged::Nobody,
+                      Unprivileged::Nobody) == 0);
+        checkForeignFolder(away);
+    }
+
+private:
+    static void checkForeignFolder(const QString &folder)
+    {
         QString error;
         SingleInstance instance(folder + QStringLiteral("/x11-0"));
         QVERIFY(!instance.claim(&error));

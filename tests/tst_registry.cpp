@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Unprivileged.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
 #include "core/MessageBox.h"
@@ -438,30 +439,20 @@ void tst_registry::unreadableFileIsNeverOverwritten()
         f.write(original);
     }
     if (::getuid() == 0) {
-        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        if (!Unprivileged::canDropPrivileges())
             QSKIP("running as root without setpriv to drop privileges");
         // The folders are the user's, the file root's with mode 0600: as after a run with sudo.
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
         for (const QString &p : {dir.path(), dir.filePath(QStringLiteral("rousewick"))})
-            QVERIFY(::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            QVERIFY(::chown(QFile::encodeName(p).constData(), Unprivileged::Nobody,
+                            Unprivileged::Nobody) == 0);
+        QProcessEnvironment env;
         env.insert(QStringLiteral("ROUSEWICK_UNREADABLE_FILE"), path);
         env.insert(QStringLiteral("HOME"), dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("setpriv"),
-                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("unreadableFileIsNeverOverwritten")});
-        QVERIFY(child.waitForFinished(30000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 output.constData());
-        QVERIFY2(output.contains("PASS   : tst_registry::unreadableFileIsNeverOverwritten"),
-                 output.constData());
+        Unprivileged::rerun(QStringLiteral("unreadableFileIsNeverOverwritten"), env);
+        if (QTest::currentTestFailed())
+            return;
     } else {
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         checkUnreadableStart(path);
