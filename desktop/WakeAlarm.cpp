@@ -35,11 +35,11 @@ void WakeAlarm::wakeFor(const QDateTime &instant)
     m_instant = instant;
     if (!instant.isValid()) {
         if (m_helper) {
-            // Its input closes, and with it the helper; no waiting here.
+            // Its input closes, and with it the helper; no waiting here. It stays ours until it
+            // has gone, so one still ending as the program ends is ended and freed with us.
             m_helper->closeWriteChannel();
             m_helper->disconnect(this);
             connect(m_helper, &QProcess::finished, m_helper, &QObject::deleteLater);
-            m_helper->setParent(nullptr);
             if (m_helper->state() == QProcess::NotRunning)
                 m_helper->deleteLater();
             m_helper = nullptr;

@@ -20,15 +20,6 @@ QString rootName(uint32_t root)
     return {};
 }
 
-std::optional<uint32_t> rootFromName(const QString &name)
-{
-    if (name.compare(QLatin1String("HKEY_CLASSES_ROOT"), Qt::CaseInsensitive) == 0)
-        return HKEY_CLASSES_ROOT;
-    if (name.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) == 0)
-        return HKEY_LOCAL_MACHINE;
-    return std::nullopt;
-}
-
 QStringList splitPath(const QString &path)
 {
     return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -37,6 +28,49 @@ QStringList splitPath(const QString &path)
 QString fold(const QString &name)
 {
     return name.toLower();
+}
+
+QString tooBig(qint64 size)
+{
+    return QStringLiteral("the file is %1 MiB, more than the %2 MiB a settings file may be")
+        .arg(size >> 20)
+        .arg(RegistryHive::MaxFileSize >> 20);
+}
+
+bool hasLineBreak(const QString &name)
+{
+    return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+}
+
+RegKey &ensurePath(RegKey &root, const QStringList &parts)
+{
+    RegKey *key = &root;
+    for (const QString &part : parts) {
+        auto [it, inserted] = key->children.try_emplace(fold(part));
+        if (inserted)
+            it->second.name = part;
+        key = &it->second;
+    }
+    return *key;
+}
+
+} // namespace platform::hive
+
+namespace platform
+{
+
+using namespace hive;
+
+namespace
+{
+
+std::optional<uint32_t> rootFromName(const QString &name)
+{
+    if (name.compare(QLatin1String("HKEY_CLASSES_ROOT"), Qt::CaseInsensitive) == 0)
+        return HKEY_CLASSES_ROOT;
+    if (name.compare(QLatin1String("HKEY_LOCAL_MACHINE"), Qt::CaseInsensitive) == 0)
+        return HKEY_LOCAL_MACHINE;
+    return std::nullopt;
 }
 
 // The writer works in UTF-8 bytes throughout: a settings file of tens of megabytes is saved at
@@ -144,18 +178,6 @@ void writeTree(QByteArray &out, const QString &rootPath, const RegKey &root)
     }
 }
 
-QString tooBig(qint64 size)
-{
-    return QStringLiteral("the file is %1 MiB, more than the %2 MiB a settings file may be")
-        .arg(size >> 20)
-        .arg(RegistryHive::MaxFileSize >> 20);
-}
-
-bool hasLineBreak(const QString &name)
-{
-    return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
-}
-
 // Reads a quoted string starting at text[pos] == '"'; returns the index after the closing quote.
 std::optional<qsizetype> readQuoted(const QString &text, qsizetype pos, QString *out)
 {
@@ -232,28 +254,6 @@ std::optional<RegValue> parseValueData(const QString &data)
     }
     return std::nullopt;
 }
-
-RegKey &ensurePath(RegKey &root, const QStringList &parts)
-{
-    RegKey *key = &root;
-    for (const QString &part : parts) {
-        auto [it, inserted] = key->children.try_emplace(fold(part));
-        if (inserted)
-            it->second.name = part;
-        key = &it->second;
-    }
-    return *key;
-}
-
-} // namespace platform::hive
-
-namespace platform
-{
-
-using namespace hive;
-
-namespace
-{
 
 // The file's lines with continuations ("...,\" and the rest on the next line) joined.
 QStringList logicalLines(const QString &text)

@@ -77,8 +77,7 @@ check_autostart_names() {
     "$program" --quit || fail "--quit"
     wait_for 10 bash -c "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "$program did not end"
 }
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+use_private_runtime
 start_xvfb
 XDG_CONFIG_HOME="$E2E_TMP/config-destdir" check_autostart_names "$dest/usr/bin/rousewick"
 

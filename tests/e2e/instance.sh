@@ -8,8 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+use_private_runtime
 start_xvfb
 
 # Neither needs a display, nor a running clock.

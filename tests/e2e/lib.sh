@@ -41,6 +41,12 @@ wait_for() {
     done
 }
 
+# A private runtime folder (XDG_RUNTIME_DIR) for the servers and the program of this script.
+use_private_runtime() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 start_xvfb() {
     local n
     for n in $(seq 90 140); do
@@ -65,8 +71,7 @@ start_sound_server() {
 }
 
 start_pipewire() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    use_private_runtime
     export PIPEWIRE_RUNTIME_DIR="$XDG_RUNTIME_DIR"
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
     export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
@@ -109,8 +114,7 @@ restart_sound_server() {
 }
 
 start_pulse() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    use_private_runtime
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse.sock"
     export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
     export PULSE_STATE_PATH="$XDG_RUNTIME_DIR/pulse-state"

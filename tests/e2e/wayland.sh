@@ -9,8 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 
-export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+use_private_runtime
 unset DISPLAY QT_QPA_PLATFORM
 
 # Starts weston; with "xwayland" also sets DISPLAY to its X server.
