@@ -40,8 +40,12 @@ public:
     explicit MonitorRecorder(const QByteArray &monitor)
     {
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 1};
+        // Samples handed over every 10 ms, and up to a minute kept for a recorder held up by a
+        // busy machine: it loses nothing, however late it reads.
+        const pa_buffer_attr attr{uint32_t(60 * 44100 * sizeof(float)), uint32_t(-1), uint32_t(-1),
+                                  uint32_t(-1), uint32_t(441 * sizeof(float))};
         m_stream = pa_simple_new(nullptr, "tst_soundfiles", PA_STREAM_RECORD, monitor.constData(),
-                                 "record", &spec, nullptr, nullptr, nullptr);
+                                 "record", &spec, nullptr, &attr, nullptr);
         if (m_stream)
             m_thread = std::thread([this] {
                 std::vector<float> block(441);
@@ -62,20 +66,37 @@ public:
     }
     bool ok() const { return m_stream; }
     // Seconds of sound (10 ms windows above a low threshold).
-    double loudSeconds()
+    double loudSeconds() { return double(loudWindows().count) / 100.0; }
+    // Whether the recording has some sound and then `seconds` of silence after it: what was
+    // played has all come through the sink (the recorder, not the player, may lag behind).
+    bool quietFor(double seconds)
     {
-        std::lock_guard lock(m_mutex);
-        int loud = 0;
-        for (size_t i = 0; i + 441 <= m_samples.size(); i += 441) {
-            double sum = 0;
-            for (size_t j = i; j < i + 441; ++j)
-                sum += double(m_samples[j]) * m_samples[j];
-            loud += std::sqrt(sum / 441) > 0.01;
-        }
-        return loud / 100.0;
+        const Windows w = loudWindows();
+        return w.count > 0 && double(w.total - w.last - 1) / 100.0 >= seconds;
     }
 
 private:
+    struct Windows {
+        int count = 0; // loud windows
+        int last = -1; // the last loud one
+        int total = 0; // windows recorded
+    };
+    Windows loudWindows()
+    {
+        std::lock_guard lock(m_mutex);
+        Windows w;
+        for (size_t i = 0; i + 441 <= m_samples.size(); i += 441, ++w.total) {
+            double sum = 0;
+            for (size_t j = i; j < i + 441; ++j)
+                sum += double(m_samples[j]) * m_samples[j];
+            if (std::sqrt(sum / 441) > 0.01) {
+                ++w.count;
+                w.last = w.total;
+            }
+        }
+        return w;
+    }
+
     pa_simple *m_stream = nullptr;
     std::thread m_thread;
     std::atomic<bool> m_quit{false};
@@ -312,9 +333,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mci.send("status song mode", reply, sizeof reply) == 0 &&
                                      QByteArray(reply) == "stopped",
                                  5000);
-        QTest::qWait(100);
+        // Everything played has reached the recorder once half a second of silence follows it
+        // (the sink holds 20 ms; the rest is a recorder held up by a busy machine).
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.quietFor(0.5), 10000);
         const double heard = recorder.loudSeconds();
         const double length = double(f.frames) / f.rate;
+        qInfo("heard %.2f s of %.3f s", heard, length);
         QVERIFY2(std::fabs(heard - length) <= 0.03,
                  qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(length)));
     }
