@@ -42,7 +42,7 @@ public:
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 1};
         // Samples handed over every 10 ms, and up to a minute kept for a recorder held up by a
         // busy machine: it loses nothing, however late it reads.
-        const pa_buffer_attr attr{uint32_t(60 * 44100 * sizeof(float)), uint32_t(-1), uint32_t(-1),
+        const pa_buffer_attr attr{uint32_t(sizeof(float) * 44100 * 60), uint32_t(-1), uint32_t(-1),
                                   uint32_t(-1), uint32_t(441 * sizeof(float))};
         m_stream = pa_simple_new(nullptr, "tst_soundfiles", PA_STREAM_RECORD, monitor.constData(),
                                  "record", &spec, nullptr, &attr, nullptr);
