@@ -80,11 +80,13 @@ start_pipewire() {
     mkdir -p "$XDG_STATE_HOME" "$XDG_CONFIG_HOME"
     # The session manager talks on the session bus.
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || start_session_bus
-    pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
+    pipewire >>"$E2E_TMP/pipewire.log" 2>&1 &
+    PIPEWIRE_PIDS=($!)
     E2E_PIDS+=($!)
     wait_for 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" \
         || { cat "$E2E_TMP/pipewire.log" >&2; fail "PipeWire did not start"; }
-    wireplumber >"$E2E_TMP/wireplumber.log" 2>&1 &
+    wireplumber >>"$E2E_TMP/wireplumber.log" 2>&1 &
+    PIPEWIRE_PIDS+=($!)
     E2E_PIDS+=($!)
     start_pipewire_pulse
     pactl load-module module-null-sink sink_name=e2e >/dev/null
@@ -101,14 +103,21 @@ start_pipewire_pulse() {
     wait_for 10 pactl info || { cat "$E2E_TMP"/pipewire*.log >&2; fail "pipewire-pulse did not start"; }
 }
 
-# The PulseAudio server, or PipeWire's PulseAudio service, goes away for $1 seconds.
+# The sound server goes away for $1 seconds. On PipeWire its PulseAudio service goes with the
+# daemon and the session manager, as when a user restarts their sound (the service is bound to
+# the daemon): the service alone, killed under hundreds of streams, can leave the daemon busy
+# for longer than any wait with the links of streams that are gone, which no user meets.
 restart_sound_server() {
-    kill "$PULSE_PID"
-    wait "$PULSE_PID" 2>/dev/null || true
-    sleep "$1"
+    local pid
     if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
-        start_pipewire_pulse
+        for pid in "$PULSE_PID" "${PIPEWIRE_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+        for pid in "$PULSE_PID" "${PIPEWIRE_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+        sleep "$1"
+        start_pipewire
     else
+        kill "$PULSE_PID"
+        wait "$PULSE_PID" 2>/dev/null || true
+        sleep "$1"
         start_pulse
     fi
 }
