@@ -108,18 +108,12 @@ start_pipewire_pulse() {
 # the daemon): the service alone, killed under hundreds of streams, can leave the daemon busy
 # for longer than any wait with the links of streams that are gone, which no user meets.
 restart_sound_server() {
-    local pid
-    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
-        for pid in "$PULSE_PID" "${PIPEWIRE_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-        for pid in "$PULSE_PID" "${PIPEWIRE_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-        sleep "$1"
-        start_pipewire
-    else
-        kill "$PULSE_PID"
-        wait "$PULSE_PID" 2>/dev/null || true
-        sleep "$1"
-        start_pulse
-    fi
+    local pid pids=("$PULSE_PID")
+    [ "${E2E_SOUND_SERVER:-pulseaudio}" != pipewire ] || pids+=("${PIPEWIRE_PIDS[@]}")
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    sleep "$1"
+    start_sound_server
 }
 
 start_pulse() {
