@@ -34,7 +34,10 @@ int main(int argc, char *argv[])
     // to the sound is timed.
     AlarmEngine engine(time, {.player = [&]() -> MusicModule & { return player; },
                               .alarmTimeText = [&] { return alarmText; },
-                              .soundOutput = [] { return true; }});
+                              .soundPath = {},
+                              .soundOutput = [] { return true; },
+                              .preflight = {},
+                              .wakeFor = {}});
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");
