@@ -7,6 +7,7 @@
 #include "core/MessageBox.h"
 #include "core/SettingText.h"
 #include "core/SettingsCatalogue.h"
+#include "core/TimeSource.h"
 #include "core/TimeText.h"
 #include "core/Twips.h"
 #include "core/WindowEffect.h"
@@ -133,15 +134,22 @@ void frmMain::buildControls()
 
     buildButtons();
 
-    // What a screen reader says for each control: the words of its label, not its value.
-    lblTime1->setAccessibleName(QStringLiteral("Clock time"));
-    lblAlarm->setAccessibleName(QStringLiteral("Alarm time"));
-    lblSoundFile->setAccessibleName(QStringLiteral("Alarm sound"));
+    // What a screen reader says: a value label its value (its text, as it changes), labelled by
+    // the caption beside it; a control that is operated the words of its caption.
+    Label1->setBuddy(lblTime1);
+    Label2->setBuddy(lblAlarm);
+    Label3->setBuddy(lblSoundFile);
     txtSleep->setAccessibleName(QStringLiteral("Sleep interval in minutes"));
     Label4->setBuddy(txtSleep);
     Combo1->setAccessibleName(QStringLiteral("Alarm time to set"));
     Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
-    Label2->setBuddy(Combo1);
+    // On Linux a drop-down's name is its value, and a screen reader says the label that points
+    // to it. "Alarm Time :" labels the alarm as set; this caption is the drop-down's alone, and
+    // is never shown.
+    auto *comboCaption = new QLabel(Combo1->accessibleName(), this);
+    comboCaption->setObjectName(QStringLiteral("Combo1Caption"));
+    comboCaption->hide();
+    comboCaption->setBuddy(Combo1);
 
     const auto check = [this](const char *name, const QString &text, QRect twips) {
         auto *c = new QCheckBox(text, this);
@@ -382,6 +390,19 @@ void frmMain::chooseSound(const QString &path)
 {
     AlarmSoundPath = path;
     lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
+}
+
+void frmMain::showClockTime(const QString &text)
+{
+    lblTime1->setText(text);
+}
+
+// The clock's tick sleeps while nobody sees the time, and comes up to a second after the window
+// shows: the time is written before the window is first drawn.
+void frmMain::showEvent(QShowEvent *event)
+{
+    showClockTime(TimeText::timeOfDay(m_app.time().now().time()));
+    QWidget::showEvent(event);
 }
 
 void frmMain::alarmSoundPlayed(const QString &path)

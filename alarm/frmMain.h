@@ -46,6 +46,8 @@ public:
 
     // The armed alarm time, as the clock renders it (or as stored: "Disabled", "None", "").
     const QString &alarmTimeText() const { return AlarmTimeText; }
+    // The clock's time, as the clock shows it, on each tick.
+    void showClockTime(const QString &text);
     // The chosen alarm sound; empty or "None" when none was chosen.
     const QString &alarmSoundPath() const { return AlarmSoundPath; }
     // The alarm rang with this sound: with no sound chosen it is the default one, which stays
@@ -78,6 +80,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

@@ -352,7 +352,8 @@ QWidget *RousewickApp::loadedSetupWindow()
 
 void RousewickApp::clockTicked(const QString &text)
 {
-    mainWindow().lblTime1->setText(text);
+    if (m_main)
+        m_main->showClockTime(text);
     alarm().wallClockCheck();
 }
 

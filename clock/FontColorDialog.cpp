@@ -11,10 +11,44 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// Qt's font chooser is a dialog of its own: embedded here, it would take Enter and Esc and hide
+// itself, leaving the window empty. Its keys go to this window instead (Esc cancels, Enter
+// presses OK), and what would end the chooser (Enter in its lists) ends this window.
+class EmbeddedFontChooser : public QFontDialog
+{
+public:
+    explicit EmbeddedFontChooser(QWidget *parent) : QFontDialog(parent)
+    {
+        setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        setWindowFlags(Qt::Widget);
+    }
+    void done(int result) override
+    {
+        if (auto *outer = qobject_cast<QDialog *>(window()); outer && outer != this)
+            outer->done(result);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter)
+            event->ignore(); // on to the window around it
+        else
+            QFontDialog::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     : QDialog(parent), m_color(colour)
@@ -22,9 +56,7 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     setObjectName(QStringLiteral("FontColorDialog"));
     setWindowIcon(Look::programIcon());
     setWindowTitle(QStringLiteral("Font"));
-    m_fonts = new QFontDialog(this);
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts = new EmbeddedFontChooser(this);
     QFont start = QApplication::font();
     start.setPointSize(24);
     m_fonts->setCurrentFont(start);
@@ -66,6 +98,7 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     showColour();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

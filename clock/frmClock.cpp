@@ -57,10 +57,11 @@ frmClock::frmClock(ClockHost &host)
     }
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblDate->setObjectName(QStringLiteral("lblDate"));
-    // Named for what they are; a screen reader reads the time and the date as their text.
-    lblTime->setAccessibleName(QStringLiteral("Time"));
-    lblDate->setAccessibleName(QStringLiteral("Date"));
-    setAccessibleName(QStringLiteral("Rousewick clock"));
+    // A screen reader says the time and the date themselves (a label's name is its text, and
+    // changes with it), then what they are; the window's name is its title. No live region: the
+    // seconds must not be announced each second.
+    lblTime->setAccessibleDescription(QStringLiteral("Time"));
+    lblDate->setAccessibleDescription(QStringLiteral("Date"));
     setAccessibleDescription(QStringLiteral("The menu key or Shift+F10 opens the clock's menu; "
                                             "Space snoozes the alarm and Esc shuts it off."));
 
@@ -312,7 +313,9 @@ void frmClock::mouseReleaseEvent(QMouseEvent *event)
 bool frmClock::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_setup) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
+        if (event->type() == QEvent::Show)
+            wake();
+        else if (event->type() == QEvent::WindowStateChange) // minimised only once it is done
             QTimer::singleShot(0, this, &frmClock::wake);
         return false;
     }
@@ -347,10 +350,12 @@ void frmClock::resizeEvent(QResizeEvent *event)
     m_app.setTaskVisible(!m_app.taskVisible());
 }
 
+// The time is on the face from the moment it shows, even where a tick was already due.
 void frmClock::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    wake();
+    if (timeSeen())
+        Timer2_Timer();
 }
 
 void frmClock::changeEvent(QEvent *event)

@@ -228,7 +228,7 @@ void tst_clock::tickSleepsWhileNobodySeesTheTime()
     QVERIFY(!c.Timer2.isActive()); // asleep
     f.time.advanceMs(qint64(3600) * 1000);
     setup.show();
-    QTRY_COMPARE(setup.lblTime1->text(), QStringLiteral("8:05:09 PM"));
+    QCOMPARE(setup.lblTime1->text(), QStringLiteral("8:05:09 PM")); // before it is drawn
     QVERIFY(c.Timer2.isActive());
     setup.hide();
     c.showMinimized();

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,6 +212,39 @@ private slots:
                 orange += c.red() > 200 && c.green() > 80 && c.green() < 180 && c.blue() < 60;
             }
         QVERIFY(orange > 20);
+    }
+
+    // The Font window from the keyboard: Esc cancels it, Enter presses OK, and the chooser
+    // inside never vanishes, whichever of its fields (or the list behind one) has the keys.
+    void fontWindowKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    }
+    void fontWindowKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        FontColorDialog dialog(nullptr, QColor(0, 255, 0));
+        auto *chooser = dialog.findChild<QFontDialog *>();
+        QVERIFY(chooser);
+        const QList<QLineEdit *> fields = chooser->findChildren<QLineEdit *>();
+        QVERIFY(fields.size() >= 3);
+        for (QLineEdit *field : fields) {
+            if (!field->isVisibleTo(chooser))
+                continue;
+            dialog.setResult(-1);
+            dialog.open();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            field->setFocus(); // the family and style fields hand the keys to their lists
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QVERIFY2(chooser->isVisibleTo(&dialog), qPrintable(field->accessibleName()));
+            QCOMPARE(dialog.result(), result);
+            QVERIFY(!dialog.isVisible());
+        }
     }
 
     void aboutWindow()

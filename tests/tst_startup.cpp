@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeTime.h"
+#include "ProgramFixture.h"
+#include "ReadsAsShown.h"
 
 #include "about/frmAbout.h"
 #include "alarm/frmMain.h"
@@ -8,6 +10,7 @@
 #include "clock/FontColorDialog.h"
 #include "clock/frmClock.h"
 #include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
 #include "update/frmUpChek.h"
 
 #include <QAccessible>
@@ -30,6 +33,7 @@ private slots:
     void closingTheSplashEarlyStillStartsTheProgram();
     void everyWindowCarriesBothIconSizes();
     void everyControlHasANameAScreenReaderCanSay();
+    void everyValueReadsAsShown();
     void aboutOpensOnlyForShow_data();
     void aboutOpensOnlyForShow();
 };
@@ -251,6 +255,49 @@ void tst_startup::everyControlHasANameAScreenReaderCanSay()
         names << QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name);
     for (const char *word : {"Font", "Font style", "Size", "Sample"})
         QVERIFY2(names.contains(QLatin1String(word)), qPrintable(names.join(',')));
+}
+
+// A screen reader says each value as the screen shows it, before and after a change: the time,
+// the date, the alarm as set, the sound chosen (the update window's values: tst_update; the
+// change events a screen reader hears: tests/e2e/a11y.py, on the real accessibility bus).
+void tst_startup::everyValueReadsAsShown()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Program p;
+    frmClock &clock = p.clock();
+    clock.show();
+    p.time.advanceMs(1000);
+    clock.Timer2_Timer();
+    QCOMPARE(spokenName(&clock), clock.windowTitle());
+    verifyReadsAsShown(clock.lblTime, QString(), QStringLiteral("Time"));
+    verifyReadsAsShown(clock.lblDate, QString(), QStringLiteral("Date"));
+
+    // Alarm Setup shows the time as it appears, not at the clock's next tick.
+    frmMain &setup = p.main();
+    p.time.set(QDateTime(Today, QTime(6, 30, 5)));
+    setup.show();
+    QCOMPARE(setup.lblTime1->text(), QStringLiteral("6:30:05 AM"));
+    verifyReadsAsShown(setup.lblTime1, QStringLiteral("Clock Time :"), QString());
+    verifyReadsAsShown(setup.lblAlarm, QStringLiteral("Alarm Time :"), QString());
+    QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("None"));
+
+    p.setAlarm(QStringLiteral("7:15"));
+    QCOMPARE(setup.lblAlarm->text(), QStringLiteral("7:15:00 AM"));
+    verifyReadsAsShown(setup.lblAlarm, QStringLiteral("Alarm Time :"), QString());
+
+    const QString sound = p.dir.filePath(QStringLiteral("wake up.wav"));
+    setup.setFileChooser(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return sound; });
+    QTest::mouseClick(setup.cmdSelect, Qt::LeftButton);
+    QCOMPARE(setup.lblSoundFile->text(), QStringLiteral("wake up.wav"));
+    verifyReadsAsShown(setup.lblSoundFile, QStringLiteral("Alarm Sound :"), QString());
+
+    // The drop-down where the time is typed says what it is for, not only what it holds.
+    QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(setup.Combo1);
+    QStringList comboCaptions;
+    for (const auto &[label, relation] : combo->relations(QAccessible::Label))
+        comboCaptions << label->text(QAccessible::Name);
+    QCOMPARE(comboCaptions, QStringList{QStringLiteral("Alarm time to set")});
 }
 
 void tst_startup::aboutOpensOnlyForShow_data()

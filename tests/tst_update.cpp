@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against a local HTTP server started by the test (127.0.0.1 only).
 #include "ProgramFixture.h"
+#include "ReadsAsShown.h"
 
 #include "update/UpdateCheck.h"
 #include "update/frmUpChek.h"
@@ -177,6 +178,9 @@ private slots:
         QCOMPARE(w.lblstat->textFormat(), Qt::PlainText);
         QVERIFY(w.lblstat->isVisible());
         QCOMPARE(w.lblstat->text(), status);
+        // A screen reader says what the window shows, and what each value is.
+        verifyReadsAsShown(w.lblVer, QStringLiteral("Latest Version is"), QString());
+        verifyReadsAsShown(w.lblstat, QString(), QStringLiteral("Update status"));
         const bool offered = status.startsWith(QLatin1String("Update Available"));
         QCOMPARE(w.cmdUpdate->isVisible(), offered);
         QCOMPARE(statusColour(w), offered ? QColor(0, 255, 0) : QColor(255, 0, 0));

@@ -61,9 +61,10 @@ frmUpChek::frmUpChek(UpdateHost &host)
                            Qt::AlignRight, false);
     Label1->setText(QStringLiteral("Latest Version is"));
     lblVer = colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, Look::Green, Qt::AlignLeft);
-    // The version and the status are values: named for what they are.
-    lblVer->setAccessibleName(QStringLiteral("Latest version"));
-    lblstat->setAccessibleName(QStringLiteral("Update status"));
+    // A screen reader says the version and the status themselves, and what they are: the
+    // caption beside the version, a description for the status, which has none.
+    Label1->setBuddy(lblVer);
+    lblstat->setAccessibleDescription(QStringLiteral("Update status"));
 
     const QFont sans = Look::msSansSerif();
     const auto button = [this, &sans](const char *name, const QString &caption, int top) {

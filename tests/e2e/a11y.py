@@ -5,9 +5,11 @@ and does the user's main job with the keyboard alone.
 
 Every window the program shows is walked: each control has a role, a name of its own words (a
 drop-down may instead be labelled by its label, which is what a screen reader says), and an
-action where it can be operated. Prints each control's role and spoken name. Then, with keys
-only: the clock's menu (the menu key), Settings, an alarm time typed and set with Enter, a sound
-chosen in the file dialog, Accept Settings.
+action where it can be operated. Every label that shows a value gives the value as its name and
+says what it is (the caption that labels it, or its description), and a change of it is told.
+Prints each control's role and spoken name. Then, with keys only: the clock's menu (the menu
+key), Settings, an alarm time typed and set with Enter, a sound chosen in the file dialog, an
+update check, Accept Settings, the Font window closed with Esc and with Enter.
 
 Usage: a11y.py PROGRAM SOUND_FILE   (keys go through xdotool to the X display in $DISPLAY)"""
 import subprocess
@@ -36,6 +38,19 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+# The names a screen reader was told changed, as they read after the change.
+renamed = []
+
+
+def on_rename(event):
+    try:
+        renamed.append(event.source.name)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_rename, "object:property-change:accessible-name")
 
 
 def pump(seconds):
@@ -171,10 +186,67 @@ def tab_to(title, name, limit=20):
              f"showing: {windows}")
 
 
+def nodes(acc):
+    if acc is None:
+        return
+    yield acc
+    for i in range(acc.childCount):
+        yield from nodes(acc.getChildAtIndex(i))
+
+
+def value_label(title, caption=None, description=None):
+    """The label of window `title` that the caption labels, or that has the description."""
+    for node in nodes(window(title)):
+        if node.getRoleName() != "label":
+            continue
+        if description is not None and node.description == description:
+            return node
+        if caption is not None:
+            for relation in node.getRelationSet():
+                if (relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and
+                        relation.getTarget(0).name == caption):
+                    return node
+    return None
+
+
+def clock_times():
+    """The time as the clock shows it, a second either side."""
+    now = time.time()
+    return {time.strftime("%-I:%M:%S %p", time.localtime(now + d)) for d in (-1, 0, 1)}
+
+
+def reads(title, expected, caption=None, description=None):
+    """What a screen reader says for a value: the value (as the screen shows it), then what it
+    is. `expected` is the text or a set of texts the label may show."""
+    what = caption or description
+    label = value_label(title, caption, description)
+    if label is None:
+        faults.append(f"{title}: no label is \"{what}\"")
+        return None
+    name = label.name or ""
+    said.append(f"{title}: label \"{name}\" ({what})")
+    allowed = expected if isinstance(expected, set) else {expected}
+    if name not in allowed:
+        faults.append(f"{title}: \"{what}\" reads \"{name}\", the screen shows {sorted(allowed)}")
+    return label
+
+
+def told_of(text, seconds=3):
+    """Whether a screen reader was told a name changed to `text`."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        pump(0.2)
+        if text in renamed:
+            return True
+    return False
+
+
 def main():
     sound = sys.argv[2]
     # The windows a first run shows: the clock and the about window beside it.
-    walk_window("Rousewick clock")
+    walk_window("Rousewick")
+    reads("Rousewick", clock_times(), description="Time")
+    reads("Rousewick", time.strftime("%-m/%-d/%y"), description="Date")
     walk_window("About Rousewick")
     subprocess.run(["xdotool", "search", "--name", "^About Rousewick$", "windowfocus"],
                    check=False)
@@ -196,12 +268,19 @@ def main():
     key("Down", "Return")  # Font is chosen; one down is Settings
     if window("Alarm Setup") is None:
         sys.exit("FAIL: Settings did not open Alarm Setup")
+    # The time is there as the window appears, not at the clock's next tick.
+    reads("Alarm Setup", clock_times(), caption="Clock Time :")
     walk_window("Alarm Setup")
+    reads("Alarm Setup", "None", caption="Alarm Time :")
 
-    tab_to("Alarm Setup", "Alarm Time :")
+    tab_to("Alarm Setup", "Alarm time to set")
     key("ctrl+a")
     typed("7:15")
+    renamed.clear()
     key("Return")  # in the time box, Enter sets the alarm
+    reads("Alarm Setup", "7:15:00 AM", caption="Alarm Time :")
+    if not told_of("7:15:00 AM"):
+        faults.append("no name change was told for the alarm time set")
     tab_to("Alarm Setup", "Select Sound")
     key("Return")
     dialog = None
@@ -215,12 +294,30 @@ def main():
         sys.exit("FAIL: Select Sound did not open the file dialog")
     time.sleep(0.5)
     typed(sound)
+    renamed.clear()
     key("Return")
     time.sleep(0.5)
+    reads("Alarm Setup", sound.rsplit("/", 1)[-1], caption="Alarm Sound :")
+    if not told_of(sound.rsplit("/", 1)[-1]):
+        faults.append("no name change was told for the sound chosen")
 
     # The update window, from its button, and closed with Esc.
     tab_to("Alarm Setup", "Check for Update")
     key("Return")
+    walk_window("Rousewick Updater")
+    # Its own "Check for Update" against the local server.
+    tab_to("Rousewick Updater", "Check for Update")
+    key("Return")
+    deadline = time.time() + 20
+    while time.time() < deadline and value_label("Rousewick Updater",
+                                                 description="Update status") is None:
+        time.sleep(0.2)
+    deadline = time.time() + 20
+    while time.time() < deadline and (value_label("Rousewick Updater", description="Update status")
+                                      .name == "Checking for Updates"):
+        time.sleep(0.2)
+    reads("Rousewick Updater", "1.1.0", caption="Latest Version is")
+    reads("Rousewick Updater", "No Updates Available", description="Update status")
     walk_window("Rousewick Updater")
     key("Escape")
     time.sleep(0.5)
@@ -238,7 +335,27 @@ def main():
     time.sleep(0.5)
     key("Return")
     walk_window("Font")
+    # Esc cancels the window (it never empties it), and Enter presses OK.
     key("Escape")
+    if window("Font", timeout=1) is not None:
+        faults.append("Esc did not close the Font window")
+    show_clock()
+    key("shift+F10")
+    time.sleep(0.5)
+    key("Return")
+    if window("Font") is None:
+        sys.exit("FAIL: the clock's menu did not open the Font window again")
+    focus = None
+    for _ in range(50):
+        focus = focused(window("Font"))
+        if focus is not None:
+            break
+        time.sleep(0.1)
+    said.append(f"Font: the keys start in {focus.getRoleName() if focus else None} "
+                f"\"{spoken_name(focus) if focus else ''}\"")
+    key("Return")
+    if window("Font", timeout=1) is not None:
+        faults.append("Enter did not close the Font window")
 
     print("\n".join(said))
     if faults:

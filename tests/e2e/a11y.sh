@@ -23,6 +23,24 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 
 "$make_sound" tone "$E2E_TMP/wake up.wav" 660 3 || fail "could not write the sound"
+# The update check asks a local server, which says the latest version is this one.
+mkdir -p "$E2E_TMP/site"
+printf '1.1.0' >"$E2E_TMP/site/version"
+/usr/bin/python3 -c '
+import http.server, functools, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+open(sys.argv[2], "w").write(str(server.server_address[1]))
+server.serve_forever()' "$E2E_TMP/site" "$E2E_TMP/port" >"$E2E_TMP/http.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 10 test -s "$E2E_TMP/port" || fail "no update server"
+site="http://127.0.0.1:$(cat "$E2E_TMP/port")"
+# A first run (no "SettingsMain" yet) that knows only where to check for updates.
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+mkdir -p "$XDG_CONFIG_HOME/rousewick"
+printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsUpdate]\r\n"VersionURL"="%s/version"\r\n"ConnectionTestURL"="%s/"\r\n' \
+    "$site" "$site" >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+
 unset LC_ALL LC_TIME
 export LANG=en_US.UTF-8
 start_program "$program"
@@ -32,4 +50,4 @@ hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
 grep -qF '"AlarmTime"="7:15:00 AM"' "$hive" || fail "the alarm time set by keyboard was not saved: $(grep AlarmTime "$hive")"
 grep -qF "\"AlarmSound\"=\"$E2E_TMP/wake up.wav\"" "$hive" || fail "the sound chosen by keyboard was not saved: $(grep AlarmSound "$hive")"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
-echo "PASS: every window walked through AT-SPI, the alarm set with the keyboard alone"
+echo "PASS: every window walked through AT-SPI, every value read as shown, the alarm set with the keyboard alone"
