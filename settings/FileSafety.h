@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // What the settings file needs from the file system to be kept safely: who owns a file, what
-// kind of thing stands at a path, where a save through a link must go, and a folder made with
-// the reason when it cannot be.
+// kind of thing stands at a path, where the file really is (through the user's own links), and
+// the one way it is replaced.
 namespace platform::FileSafety
 {
 
@@ -18,12 +22,53 @@ QString userName(uid_t uid);
 // What a file that is not a regular file is, for messages: "a named pipe (FIFO)", "a socket" ….
 QString kindOf(mode_t mode);
 
-// Where a save of `path` must write: the file a symbolic link at `path` points to (followed to
-// the end, even when it does not exist yet), so the link stays and its target changes; `path`
-// itself when it is no link.
-QString saveTarget(const QString &path);
+// A file descriptor that is closed when it goes.
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(Fd &&other) noexcept : m_fd(other.release()) {}
+    Fd &operator=(Fd &&other) noexcept;
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd();
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    int release();
 
-// Makes `folder` and its parents; false with the reason (strerror) in `why` when it cannot.
-bool makeFolder(const QString &folder, QString *why);
+private:
+    int m_fd;
+};
+
+// Where the file at a path really is: its folder, opened (every link in the folder's path
+// resolved, as realpath does), and its name in that folder. A symbolic link at the name is
+// followed (relative to the folder it is in) when it belongs to the user or to root, so the
+// link stays and its target is what changes; a link of anyone else's is refused.
+struct Place {
+    Fd folder;
+    QString folderPath; // the real folder
+    QString name;
+    bool exists = false;
+    struct stat info {
+    }; // of the file, when it exists (never of a link)
+    QString path() const { return folderPath + QLatin1Char('/') + name; }
+};
+// Where `path` is. With `makeFolders`, a missing folder is made (and made to last). Without a
+// place, `why` says what stands in the way.
+std::optional<Place> locate(const QString &path, bool makeFolders, QString *why);
+
+// Replaces the file at `path` with `bytes` in one step: a crash or a power cut leaves the old
+// file or the new one, never a torn one. `beforeCommit` (a test seam) runs between the written
+// temporary file and the replacement; false stops there, as a crash would, and the result is
+// then "crashed". Returns what went wrong, empty when the file was replaced.
+struct SaveResult {
+    QString problem;
+    bool crashed = false;
+};
+SaveResult replaceFile(const QString &path, const QByteArray &bytes,
+                       const std::function<bool()> &beforeCommit = {});
+
+// Quoted for a POSIX shell: the text stays as it is, `$` and all.
+QString shellQuoted(const QString &text);
 
 } // namespace platform::FileSafety

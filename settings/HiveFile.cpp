@@ -15,7 +15,8 @@
 #include <unistd.h>
 
 // The settings file on disk: read without ever hanging or overwriting what cannot be read, and
-// written whole in one step (temporary file, fsync, rename), through a link where there is one.
+// written whole in one step (FileSafety::replaceFile), through the user's own link where there is
+// one.
 namespace platform
 {
 
@@ -46,10 +47,10 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
         result.error +=
             QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
                            "as %3. To use it again, give it back to you, for example "
-                           "with: sudo chown %3: \"%4\"")
+                           "with: sudo chown %3: %4")
                 .arg(ownerName,
                      QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
-                     myName, m_path);
+                     myName, FileSafety::shellQuoted(m_path));
     } else if (error == EISDIR) {
         result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
     } else if (info && !S_ISREG(info->st_mode)) {
@@ -67,20 +68,29 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
     if (m_path.isEmpty())
         return result;
     m_readOnly = false;
-    const QByteArray name = QFile::encodeName(m_path);
     struct stat info {
     };
-    if (::stat(name.constData(), &info) != 0) {
+    if (::stat(QFile::encodeName(m_path).constData(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return result; // the first run (where the folder cannot be made, saving says so)
         return unreadable(result, errno, nullptr);
     }
+    // The file as saves will find it: through the user's own links only.
+    QString why;
+    const std::optional<FileSafety::Place> place = FileSafety::locate(m_path, false, &why);
+    if (!place) {
+        result = unreadable(result, EACCES, nullptr);
+        result.error = why;
+        return result;
+    }
     // Only a regular file is read: a named pipe would hold the start up in open() for ever,
     // and a device is nobody's settings. Opened without waiting, and looked at again once open,
     // in case it was swapped in between.
+    info = place->info;
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         return unreadable(result, EINVAL, &info);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::openat(place->folder.get(), QFile::encodeName(place->name).constData(),
+                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return unreadable(result, errno, &info);
     if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))) {
@@ -108,10 +118,10 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
     result.ok = false;
     result.error = error;
     // Through a link, the file itself is set aside and the link stays, for the next save.
-    const QString target = FileSafety::saveTarget(m_path);
-    result.setAsidePath = target + QStringLiteral(".bad-") + stamp;
-    if (!QFile::rename(target, result.setAsidePath))
-        result.setAsidePath.clear();
+    const QString aside = place->name + QStringLiteral(".bad-") + stamp;
+    if (::renameat(place->folder.get(), QFile::encodeName(place->name).constData(),
+                   place->folder.get(), QFile::encodeName(aside).constData()) == 0)
+        result.setAsidePath = place->folderPath + QLatin1Char('/') + aside;
     return result;
 }
 
@@ -140,61 +150,18 @@ bool RegistryHive::persist()
 
 bool RegistryHive::writeFile()
 {
-    const QByteArray bytes = serialize();
-    // Through a symbolic link (dotfile managers keep settings as links into a repository) the
-    // new file is written beside the link's target and renamed over it: the link stays.
-    const QString target = FileSafety::saveTarget(m_path);
-    const QFileInfo info(target);
-    QString problem, why;
-    const QString tmp = target + QStringLiteral(".tmp");
-    if (!FileSafety::makeFolder(info.absolutePath(), &why)) {
-        problem = QStringLiteral("cannot create the folder %1: %2").arg(info.absolutePath(), why);
-    } else {
-        const QByteArray tmpName = QFile::encodeName(tmp);
-        const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(errno));
-        } else {
-            qsizetype done = 0;
-            int writeError = 0;
-            while (done < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, bytes.size() - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    writeError = n < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += n;
-            }
-            if (!writeError && ::fsync(fd) != 0)
-                writeError = errno;
-            if (::close(fd) != 0 && !writeError)
-                writeError = errno;
-            if (writeError) {
-                problem = QStringLiteral("cannot write %1: %2").arg(tmp, errnoText(writeError));
-                ::unlink(tmpName.constData());
-            } else if (m_beforeCommit && !m_beforeCommit()) {
-                return false; // simulated crash: the temporary file stays, the old one too
-            } else if (::rename(tmpName.constData(), QFile::encodeName(target).constData()) != 0) {
-                problem = QStringLiteral("cannot replace %1: %2").arg(target, errnoText(errno));
-                ::unlink(tmpName.constData());
-            } else {
-                const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                if (dir >= 0) {
-                    ::fsync(dir);
-                    ::close(dir);
-                }
-                m_unsaved.clear();
-                return true;
-            }
-        }
+    const FileSafety::SaveResult saved =
+        FileSafety::replaceFile(m_path, serialize(), m_beforeCommit);
+    if (saved.crashed)
+        return false; // simulated crash: the temporary file stays, the old one too
+    if (saved.problem.isEmpty()) {
+        m_unsaved.clear();
+        return true;
     }
-    m_unsaved = problem;
+    m_unsaved = saved.problem;
     if (!m_writeProblemReported && m_writeProblem) {
         m_writeProblemReported = true;
-        m_writeProblem(problem);
+        m_writeProblem(saved.problem);
     }
     return false;
 }

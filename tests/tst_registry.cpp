@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SmallDisk.h"
 #include "Unprivileged.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
@@ -60,6 +61,11 @@ private:
 private slots:
     void overlongTextIsRefusedWithAMessage();
     void fullDiskSaysWhy();
+    void savesNoOneCanRedirect_data();
+    void savesNoOneCanRedirect();
+    void anotherUsersLinkIsNotFollowed();
+    void relativeLinksFromTheRealFolder();
+    void savesKeepModeGroupAndHardLinks();
     void savedThroughALink_data();
     void savedThroughALink();
     void specialFilesAreLeftAlone_data();
@@ -427,7 +433,8 @@ void tst_registry::unreadableFileIsNeverOverwritten()
         checkUnreadableStart(given); // the unprivileged copy
         return;
     }
-    QTemporaryDir dir;
+    // A "$" in the path: the command the message suggests must not expand it.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/rw $HOME-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("rousewick/registry.reg"));
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("rousewick"))));
     const QByteArray original = "Windows Registry Editor Version 5.00\r\n\r\n"
@@ -483,7 +490,8 @@ void tst_registry::checkUnreadableStart(const QString &path)
     const QString owner = QFileInfo(path).owner();
     for (const QString &part :
          {path, QStringLiteral("Permission denied"), QStringLiteral("chown"),
-          QStringLiteral("saves no changes"), QStringLiteral("belongs to %1 ").arg(owner)})
+          QStringLiteral("saves no changes"), QStringLiteral("belongs to %1 ").arg(owner),
+          QStringLiteral("sudo chown %1: '%2'").arg(FileSafety::userName(getuid()), path)})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("belongs to %1 ").arg(QString::number(getuid()))) &&
                  (owner == platform::FileSafety::userName(getuid()) ||
@@ -536,20 +544,216 @@ void tst_registry::overlongTextIsRefusedWithAMessage()
              qPrintable(problems[0]));
 }
 
-// A full disk is named as such.
+namespace
+{
+
+QString storedAlarm(const QString &path)
+{
+    RegistryHive hive(path);
+    if (!hive.load(QStringLiteral("x")).ok)
+        return QStringLiteral("(unreadable)");
+    return modRegSettings(hive).ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime"));
+}
+
+bool saveAlarm(RegistryHive &hive, const QString &time)
+{
+    modRegSettings(hive).CreateRegKey(HKEY_LOCAL_MACHINE, Key);
+    return modRegSettings(hive).WriteRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime"),
+                                              time);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot open)");
+}
+
+} // namespace
+
+// A full disk is named as such, and leaves the file as it was (on a disk that really fills up).
 void tst_registry::fullDiskSaysWhy()
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full");
-    QTemporaryDir dir;
-    // The temporary file is where the bytes go first: make it the device that is always full.
-    const QString path = dir.filePath(QStringLiteral("registry.reg"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp")));
+    if (SmallDisk::folder().isEmpty()) {
+        SmallDisk::rerun(QStringLiteral("fullDiskSaysWhy"));
+        return;
+    }
+    const QString path = SmallDisk::folder() + QStringLiteral("/registry.reg");
     RegistryHive hive(path);
     QString problem;
     hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
-    hive.createKey(HKEY_LOCAL_MACHINE, Key);
+    QVERIFY(saveAlarm(hive, QStringLiteral("6:00:00 AM")));
+    SmallDisk::fill();
+    saveAlarm(hive, QStringLiteral("7:00:00 AM"));
     QVERIFY2(problem.contains(QStringLiteral("No space left on device")), qPrintable(problem));
+    QCOMPARE(storedAlarm(path), QStringLiteral("6:00:00 AM"));
+    QCOMPARE(QDir(SmallDisk::folder()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("registry.reg")}));
+}
+
+// Whatever someone puts beside the settings file (in a folder a group shares, say) is never
+// written through: a link or a named pipe where a temporary file might go. The save goes to the
+// file itself, at once, and leaves what was planted as it was.
+void tst_registry::savesNoOneCanRedirect_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a link to a named pipe") << "link-fifo";
+}
+void tst_registry::savesNoOneCanRedirect()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    const QString victim = dir.filePath(QStringLiteral("bashrc"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("echo hello\n");
+    }
+    RegistryHive hive(path);
+    QVERIFY(saveAlarm(hive, QStringLiteral("6:00:00 AM")));
+    // Every name a save has ever used or might use for its temporary file.
+    QStringList spots = {path + QStringLiteral(".tmp")};
+    for (int i = 0; i < 16; ++i)
+        spots << QStringLiteral("%1.%2.tmp").arg(path).arg(i, 8, 16, QLatin1Char('0'));
+    if (planted != QLatin1String("link"))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QString &spot : spots) {
+        const QByteArray name = QFile::encodeName(spot);
+        if (planted == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        else
+            QVERIFY(
+                ::symlink(
+                    QFile::encodeName(planted == QLatin1String("link") ? victim : fifo).constData(),
+                    name.constData()) == 0);
+    }
+    QString problem;
+    hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
+    QVERIFY(saveAlarm(hive, QStringLiteral("7:00:00 AM"))); // a pipe would hang here
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(contents(victim), QByteArray("echo hello\n"));
+    struct stat info {
+    };
+    QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode));
+    QCOMPARE(storedAlarm(path), QStringLiteral("7:00:00 AM"));
+    for (const QString &spot : spots)
+        QVERIFY(
+            ::lstat(QFile::encodeName(spot).constData(), &info) == 0 &&
+            (planted == QLatin1String("fifo") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode)));
+}
+
+// A link at the settings file's name is followed only when it is the user's (or root's): one
+// that another user put there (in a folder they share) is refused with the reason, and nothing
+// is written through it. As root the check also runs as "nobody" against a link of a third user.
+void tst_registry::anotherUsersLinkIsNotFollowed()
+{
+    const QString given = qEnvironmentVariable("ROUSEWICK_FOREIGN_LINK");
+    QTemporaryDir dir;
+    QString path = given;
+    if (given.isEmpty()) {
+        if (::getuid() != 0)
+            QSKIP("only root can plant a link of another user's here");
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("precious\n");
+        }
+        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0666) == 0);
+        path = dir.filePath(QStringLiteral("registry.reg"));
+        QVERIFY(::symlink("victim", QFile::encodeName(path).constData()) == 0);
+        constexpr uid_t Daemon = 1; // a third user, neither root nor "nobody"
+        QVERIFY(::lchown(QFile::encodeName(path).constData(), Daemon, Daemon) == 0);
+    }
+    RegistryHive hive(path);
+    const auto result = hive.load(QStringLiteral("x"));
+    QVERIFY(!result.ok && result.unreadable);
+    QVERIFY2(result.error.contains(QStringLiteral("is a symbolic link that belongs to ")) &&
+                 result.error.contains(QStringLiteral("does not follow it")),
+             qPrintable(result.error));
+    saveAlarm(hive, QStringLiteral("7:00:00 AM"));
+    const QString victim = QFileInfo(path).path() + QStringLiteral("/victim");
+    QCOMPARE(contents(victim), QByteArray("precious\n"));
+    // Saving alone (a first run that finds the link only then) refuses it too.
+    const auto saved = FileSafety::replaceFile(path, "overwritten");
+    QVERIFY2(saved.problem.contains(QStringLiteral("does not follow it")),
+             qPrintable(saved.problem));
+    QCOMPARE(contents(victim), QByteArray("precious\n"));
+    if (given.isEmpty() && Unprivileged::canDropPrivileges()) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("ROUSEWICK_FOREIGN_LINK"), path);
+        Unprivileged::rerun(QStringLiteral("anotherUsersLinkIsNotFollowed"), env);
+    }
+}
+
+// Settings kept with a dotfile manager: ~/.config a link into a repository, the settings file in
+// it a relative link to a file elsewhere in the repository. The link is read from the folder it
+// really lies in, so loads and saves reach the same file.
+void tst_registry::relativeLinksFromTheRealFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("repo/config/rousewick"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("repo/shared"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("repo/config")),
+                        dir.filePath(QStringLiteral("config"))));
+    const QString real = dir.filePath(QStringLiteral("repo/shared/registry.reg"));
+    {
+        RegistryHive seed(real);
+        QVERIFY(saveAlarm(seed, QStringLiteral("6:00:00 AM")));
+    }
+    QVERIFY(::symlink("../../shared/registry.reg",
+                      QFile::encodeName(
+                          dir.filePath(QStringLiteral("repo/config/rousewick/registry.reg")))
+                          .constData()) == 0);
+    const QString path = dir.filePath(QStringLiteral("config/rousewick/registry.reg"));
+    RegistryHive hive(path);
+    QVERIFY(hive.load(QStringLiteral("x")).ok);
+    QCOMPARE(
+        modRegSettings(hive).ReadRegValue(HKEY_LOCAL_MACHINE, Key, QStringLiteral("AlarmTime")),
+        QStringLiteral("6:00:00 AM"));
+    QString problem;
+    hive.setWriteProblemHandler([&](const QString &p) { problem = p; });
+    QVERIFY(saveAlarm(hive, QStringLiteral("7:00:00 AM")));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(storedAlarm(real), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(storedAlarm(path), QStringLiteral("7:00:00 AM"));
+    QVERIFY(
+        QFileInfo(dir.filePath(QStringLiteral("repo/config/rousewick/registry.reg"))).isSymLink());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("shared")))); // nothing made beside
+}
+
+// A save keeps what the user set on the file: its permissions, its group, its other names.
+void tst_registry::savesKeepModeGroupAndHardLinks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    const QString other = dir.filePath(QStringLiteral("also.reg"));
+    RegistryHive hive(path);
+    QVERIFY(saveAlarm(hive, QStringLiteral("6:00:00 AM")));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(::chmod(name.constData(), 0640) == 0);
+    // A group of the user's own other than the first (root may choose any).
+    gid_t group = ::getegid();
+    if (::getuid() == 0)
+        group = 4;
+    else if (gid_t groups[64]; ::getgroups(64, groups) > 1)
+        group = groups[1] == ::getegid() ? groups[0] : groups[1];
+    QVERIFY(::chown(name.constData(), uid_t(-1), group) == 0);
+    QVERIFY(::link(name.constData(), QFile::encodeName(other).constData()) == 0);
+    QVERIFY(saveAlarm(hive, QStringLiteral("7:00:00 AM")));
+    struct stat info {
+    };
+    QVERIFY(::stat(name.constData(), &info) == 0);
+    QCOMPARE(int(info.st_mode & 07777), 0640);
+    QCOMPARE(info.st_gid, group);
+    QCOMPARE(int(info.st_nlink), 2);
+    QCOMPARE(storedAlarm(other), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("also.reg"), QStringLiteral("registry.reg")}));
 }
 
 // Settings kept as a link into a repository (as dotfile managers keep them): every save goes
@@ -654,7 +858,9 @@ void tst_registry::specialFilesAreLeftAlone()
     };
     QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0);
     QVERIFY(!S_ISREG(info.st_mode));
-    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    left.removeAll(QStringLiteral("pipe"));
+    QCOMPARE(left, QStringList{QStringLiteral("registry.reg")}); // no temporary file left
 }
 
 // A folder that cannot be made says why, as the other messages do.
@@ -677,10 +883,11 @@ void tst_registry::aFolderThatCannotBeMadeSaysWhy()
 // A save that fails at Exit is told before the program ends, in a box the user acknowledges.
 void tst_registry::aFailedSaveAtExitIsToldBeforeTheEnd()
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    if (SmallDisk::folder().isEmpty()) {
+        SmallDisk::rerun(QStringLiteral("aFailedSaveAtExitIsToldBeforeTheEnd"));
+        return;
+    }
+    const QString path = SmallDisk::folder() + QStringLiteral("/registry.reg");
     QStringList events;
     MessageBox::setHandler(
         [&](const MessageBox::Request &r) { events << QStringLiteral("box: ") + r.text; });
@@ -693,7 +900,7 @@ void tst_registry::aFailedSaveAtExitIsToldBeforeTheEnd()
         QTest::qWait(50);
         events.clear();
         // The disk fills up: the save at Exit cannot be written.
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path + QStringLiteral(".tmp")));
+        SmallDisk::fill();
         app.runCommand(QStringLiteral("quit"));
         QTRY_VERIFY(events.contains(QStringLiteral("ended")));
     }
