@@ -224,8 +224,14 @@ public:
             pa_operation_unref(m_drain);
         }
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        // A stream still being made cannot be disconnected yet, and one that is never
+        // disconnected stays on the server until the program ends: it is given back once made.
+        if (state == PA_STREAM_CREATING) {
+            pa_stream_set_state_callback(m_stream, &PulseOutput::giveBackWhenMade, nullptr);
+            return; // our reference goes with it, in the callback
+        }
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         if (state == PA_STREAM_READY) {
             // Drops what the server still holds, then goes.
             if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr))
@@ -320,6 +326,25 @@ private:
             pa_operation_unref(op);
         if (pa_operation *op = pa_context_set_sink_input_mute(context, index, 0, nullptr, nullptr))
             pa_operation_unref(op);
+    }
+
+    // A closed stream that was still being made: disconnected as soon as it is ready, and let
+    // go when the server has deleted it (or it failed, or the server went).
+    static void giveBackWhenMade(pa_stream *stream, void *)
+    {
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            if (pa_stream_disconnect(stream) == 0)
+                break; // the server's answer ends it
+            [[fallthrough]];
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+            break;
+        default:
+            break;
+        }
     }
 
     static void stateChanged(pa_stream *stream, void *self)

@@ -3,7 +3,8 @@
 // interpreter, against whatever sound server there is, and asks what a player asks in between:
 // every order of events a real alarm can meet (a stream not yet ready, one that failed, a
 // server gone, a sound that ends at once). It ends with status 0 when every round came through
-// and prints how many did; a crash or a sanitizer's report is the failure.
+// and prints how many did; a crash or a sanitizer's report is the failure. With
+// MCI_STRESS_HOLD_SECONDS it then prints "held" and lives that long, every sound closed.
 //   mci_stress ROUNDS SEED FILE...
 #include "sound/MciInterpreter.h"
 
@@ -75,5 +76,11 @@ int main(int argc, char *argv[])
         send(random() % 2 ? "close song" : "close all");
     }
     std::printf("rounds %ld, played %ld, refused %ld, crashes 0\n", rounds, played, failedOpens);
+    // Everything is closed: the caller may count what this process still has on the sound
+    // server while it lives (none may be left).
+    if (const int hold = qEnvironmentVariableIntValue("MCI_STRESS_HOLD_SECONDS"); hold > 0) {
+        std::printf("held\n"), std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::seconds(hold));
+    }
     return 0;
 }
