@@ -100,7 +100,9 @@ void AlarmEngine::Timer1_Timer()
     using Outcome = AlarmRules::Trigger::Outcome;
     if (decision.outcome == Outcome::Missed) {
         emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                                   "asleep or too busy at that time (%2).")
+                                   "asleep or too busy at that time (%2). A computer that "
+                                   "hibernates (as suspend-then-hibernate does after its delay) "
+                                   "cannot be woken by any timer.")
                         .arg(alarmTimeText(), QLocale().toString(decision.instant.toLocalTime(),
                                                                  QLocale::ShortFormat)),
                     true);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class QString;
 class QWidget;
 class TimeSource;
 class modRegSettings;
@@ -28,6 +29,7 @@ public:
     virtual QWidget &clockWindow() = 0;
     virtual void showUpdater() = 0;
     virtual bool soundOutputAvailable() const = 0;
-    // "Set Alarm" was pressed: if the computer cannot be woken for the alarm, say so (once).
-    virtual void tellWhetherTheComputerCanWake() = 0;
+    // Why the computer cannot be woken from sleep for the alarm, in a line the window shows
+    // under the alarm time; empty when it can be.
+    virtual QString wakeNote() const = 0;
 };

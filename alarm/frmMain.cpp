@@ -105,6 +105,12 @@ void frmMain::buildControls()
         this->*spec.member = l;
     }
 
+    // Under the alarm time, only while the computer cannot be woken for it.
+    lblWake = Look::label(this, "lblWake", {120, 1230, 5670, 195}, Look::Green, Qt::AlignHCenter);
+    lblWake->setFont(Look::tahoma(7));
+    Look::greenOnBlack(lblWake);
+    lblWake->hide();
+
     txtSleep = new QLineEdit(this);
     txtSleep->setObjectName(QStringLiteral("txtSleep"));
     txtSleep->setAlignment(Qt::AlignCenter);
@@ -227,6 +233,7 @@ void frmMain::Form_Load()
     AlarmTimeText = AcceptedAlarmTime;
     m_app.setSnoozeMinutes(SleepMinutes);
     chooseSound(StoredSoundPath);
+    showWakeNote(m_app.wakeNote());
     FillAlarmHours();
     m_app.clockWindow().show();
     hide();
@@ -308,7 +315,6 @@ void frmMain::cmdSet_Click()
     Combo1->setEditText(AlarmTimeText);
     lblAlarm->setText(AlarmTimeText);
     m_app.setAlarmArmed(true);
-    m_app.tellWhetherTheComputerCanWake();
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
                          QStringLiteral("No sound device is available, so the alarm cannot be "
@@ -390,6 +396,16 @@ void frmMain::chooseSound(const QString &path)
 {
     AlarmSoundPath = path;
     lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
+}
+
+void frmMain::showWakeNote(const QString &note)
+{
+    const QString whole =
+        note.isEmpty() ? QString() : note + QStringLiteral(" Keep it awake until the alarm rings.");
+    lblWake->setText(lblWake->fontMetrics().elidedText(note, Qt::ElideRight, lblWake->width()));
+    lblWake->setToolTip(whole);
+    lblWake->setAccessibleName(whole); // whole, where the screen shows it cut short
+    lblWake->setVisible(!note.isEmpty());
 }
 
 void frmMain::showClockTime(const QString &text)

@@ -46,6 +46,9 @@ public:
 
     // The armed alarm time, as the clock renders it (or as stored: "Disabled", "None", "").
     const QString &alarmTimeText() const { return AlarmTimeText; }
+    // Why the computer cannot be woken for the alarm, as a line under the alarm time; none
+    // when it can be.
+    void showWakeNote(const QString &note);
     // The clock's time, as the clock shows it, on each tick.
     void showClockTime(const QString &text);
     // The chosen alarm sound; empty or "None" when none was chosen.
@@ -64,6 +67,7 @@ public:
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     QLabel *lblTime1, *lblAlarm, *lblSoundFile;
+    QLabel *lblWake; // why the computer cannot be woken, when it cannot
     QLineEdit *txtSleep;
     QComboBox *Combo1;
     QPushButton *cmdSet, *cmdSelect, *cmdSleep, *cmdDone, *cmdUpdate;

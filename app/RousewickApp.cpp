@@ -37,7 +37,9 @@ RousewickApp::RousewickApp(Options options)
     if (options.wakeComputer) {
         m_wake = std::make_unique<platform::WakeAlarm>();
         connect(m_wake.get(), &platform::WakeAlarm::unavailableFound, this,
-                &RousewickApp::tellWakeProblem);
+                &RousewickApp::wakeProblemFound);
+        if (!m_wake->unavailable().isEmpty()) // known at once: the windows show it as they load
+            wakeProblemFound();
     }
     m_hive.setWriteProblemHandler([this](const QString &problem) {
         reportSettingsProblem(
@@ -138,23 +140,20 @@ bool RousewickApp::soundOutputAvailable() const
     return platform::soundServerAvailable();
 }
 
-void RousewickApp::tellWhetherTheComputerCanWake()
+QString RousewickApp::wakeNote() const
 {
-    m_wakeAsked = true;
-    tellWakeProblem();
+    if (!m_wake || m_wake->unavailable().isEmpty())
+        return QString();
+    return QStringLiteral("Cannot wake this computer from sleep: %1.").arg(m_wake->unavailable());
 }
 
-// Told once, when an alarm is set and the helper has said why it cannot wake the computer.
-void RousewickApp::tellWakeProblem()
+// Found at the start (or said by the helper later): shown as a line in Alarm Setup and in the
+// tray icon's tip, never as a box that takes the next key; the way out is printed once.
+void RousewickApp::wakeProblemFound()
 {
-    if (!m_wake || !m_wakeAsked || m_wakeTold || m_wake->unavailable().isEmpty())
-        return;
-    m_wakeTold = true;
     const QString why = m_wake->unavailable();
-    QString text = QStringLiteral("Rousewick cannot wake this computer for the alarm: %1. Keep "
-                                  "the computer awake (do not suspend it, keep the lid open) "
-                                  "until the alarm rings.")
-                       .arg(why);
+    QString text = wakeNote() + QStringLiteral(" Keep the computer awake (do not suspend it, "
+                                               "keep the lid open) until the alarm rings.");
     if (why.contains(QLatin1String("cap_wake_alarm")) || why.contains(QLatin1String("helper")))
         text += QStringLiteral(" Installing Rousewick's package gives it the right to wake the "
                                "computer; or, as root: setcap cap_wake_alarm+ep %1")
@@ -162,7 +161,10 @@ void RousewickApp::tellWakeProblem()
                              ? QStringLiteral("/usr/libexec/rousewick/rousewick-wake")
                              : platform::WakeAlarm::helperPath());
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
-    MessageBox::notify(nullptr, MessageBox::Icon::Warning, Version::Title, text);
+    if (m_main)
+        m_main->showWakeNote(wakeNote());
+    if (m_clock)
+        m_clock->showWakeNote(wakeNote());
 }
 
 void RousewickApp::installFontSubstitutions()
@@ -323,6 +325,12 @@ AlarmEngine &RousewickApp::alarm()
         // About to sleep: the wake-up is worked out again (the alarm or the clock may have
         // changed since), before the lock that held the sleep back is let go.
         connect(m_sleepWatch.get(), &platform::SleepWatch::goingToSleep, m_alarm.get(), lookAgain);
+        // ... and the lock is let go only once the helper has the new instant.
+        if (m_wake) {
+            m_sleepWatch->setSleepReady([this] { return m_wake->settled(); });
+            connect(m_wake.get(), &platform::WakeAlarm::answered, m_sleepWatch.get(),
+                    &platform::SleepWatch::sleepReadyChanged);
+        }
         // The wall clock was set: the wake is aimed again at once.
         m_clockChange = std::make_unique<platform::ClockChange>();
         connect(m_clockChange.get(), &platform::ClockChange::changed, m_alarm.get(), lookAgain);

@@ -77,7 +77,7 @@ public:
     // The one player, created on first use.
     MusicModule &player();
     bool soundOutputAvailable() const override;
-    void tellWhetherTheComputerCanWake() override;
+    QString wakeNote() const override;
     static QString preflightCheck(const QString &path);
     // The alarm engine, created on first use.
     AlarmEngine &alarm();
@@ -147,8 +147,7 @@ private:
     std::unique_ptr<platform::SleepWatch> m_sleepWatch;
     std::unique_ptr<platform::ClockChange> m_clockChange;
     std::unique_ptr<platform::WakeAlarm> m_wake;
-    bool m_wakeAsked = false, m_wakeTold = false;
-    void tellWakeProblem();
+    void wakeProblemFound();
     std::function<bool()> m_soundOutput;
     std::function<QString(const QString &path)> m_preflight;
     std::unique_ptr<platform::MciInterpreter> m_mci;

@@ -39,4 +39,6 @@ public:
     virtual bool taskVisible() const = 0;
     virtual void setTaskVisible(bool visible) = 0;
     virtual void quit() = 0;
+    // Why the computer cannot be woken from sleep for the alarm; empty when it can be.
+    virtual QString wakeNote() const = 0;
 };

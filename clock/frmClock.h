@@ -84,6 +84,10 @@ signals:
     // The window was asked to pop its menu up; tests watch this.
     void menuRequested(const QPoint &globalPos);
 
+public:
+    // A line for the tray icon's tip: why the computer cannot be woken for the alarm.
+    void showWakeNote(const QString &note);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

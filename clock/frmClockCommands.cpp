@@ -22,9 +22,17 @@ void frmClock::showInTray()
     IconEvent->setTrayIcon(
         TrayPicture{TrayPicture::Icon, QIcon(QStringLiteral(":/rousewick/icon.svg"))});
     IconEvent->setFormhWnd(this);
-    IconEvent->setTrayTip(QStringLiteral("Double Click to Show Clock"));
+    showWakeNote(m_app.wakeNote());
     IconEvent->setInTray(true);
     m_app.trayShell().setHostMenu(this, IconEvent->IconId(), hTrayMenu);
+}
+
+void frmClock::showWakeNote(const QString &note)
+{
+    // The tip holds 63 bytes: the short form; Alarm Setup has the reason.
+    IconEvent->setTrayTip(
+        QStringLiteral("Double Click to Show Clock") +
+        (note.isEmpty() ? QString() : QStringLiteral("\nCannot wake the computer")));
 }
 
 void frmClock::mnuFont_Click()

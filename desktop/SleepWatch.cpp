@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SleepWatch.h"
 
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace platform
 {
 
-SleepWatch::SleepWatch(QObject *parent) : QObject(parent)
+SleepWatch::SleepWatch(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(bus)
 {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    m_watching = bus.isConnected() &&
-                 bus.connect(QStringLiteral("org.freedesktop.login1"),
-                             QStringLiteral("/org/freedesktop/login1"),
-                             QStringLiteral("org.freedesktop.login1.Manager"),
-                             QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+    m_watching =
+        m_bus.isConnected() &&
+        m_bus.connect(QStringLiteral("org.freedesktop.login1"),
+                      QStringLiteral("/org/freedesktop/login1"),
+                      QStringLiteral("org.freedesktop.login1.Manager"),
+                      QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
+    m_holdLimit.setSingleShot(true);
+    m_holdLimit.setInterval(MaxHoldMs);
+    connect(&m_holdLimit, &QTimer::timeout, this, &SleepWatch::letSleep);
 }
 
 void SleepWatch::holdSleep(bool hold)
@@ -23,34 +26,59 @@ void SleepWatch::holdSleep(bool hold)
     m_wantLock = hold;
     if (hold)
         takeLock();
-    else
+    else if (!m_goingToSleep)
         m_lock = QDBusUnixFileDescriptor(); // closing it releases the lock
 }
 
 void SleepWatch::takeLock()
 {
-    if (!m_watching || m_lock.isValid())
+    if (!m_watching || m_lock.isValid() || m_asking)
         return;
-    QDBusInterface manager(
+    m_asking = true;
+    QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QDBusConnection::systemBus());
-    const QDBusReply<QDBusUnixFileDescriptor> reply = manager.call(
-        QStringLiteral("Inhibit"), QStringLiteral("sleep"), QStringLiteral("Rousewick"),
-        QStringLiteral("Setting the computer to wake for the alarm"), QStringLiteral("delay"));
-    if (reply.isValid())
-        m_lock = reply.value();
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
+    call << QStringLiteral("sleep") << QStringLiteral("Rousewick")
+         << QStringLiteral("Setting the computer to wake for the alarm") << QStringLiteral("delay");
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        m_asking = false;
+        const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
+        if (reply.isValid() && m_wantLock && !m_goingToSleep)
+            m_lock = reply.value();
+    });
 }
 
 void SleepWatch::prepareForSleep(bool sleeping)
 {
     if (sleeping) {
+        m_goingToSleep = true;
         emit goingToSleep();
-        m_lock = QDBusUnixFileDescriptor(); // done: the machine may sleep now
+        // The wake-up is aimed; the machine sleeps once the helper has it (or it is late).
+        if (m_ready && !m_ready())
+            m_holdLimit.start();
+        else
+            letSleep();
     } else {
+        letSleep();
         emit resumed();
         if (m_wantLock)
             takeLock();
     }
+}
+
+void SleepWatch::sleepReadyChanged()
+{
+    if (m_holdLimit.isActive() && (!m_ready || m_ready()))
+        letSleep();
+}
+
+void SleepWatch::letSleep()
+{
+    m_holdLimit.stop();
+    m_goingToSleep = false;
+    m_lock = QDBusUnixFileDescriptor(); // done: the machine may sleep now
 }
 
 } // namespace platform

@@ -3,15 +3,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
+#include <cstdlib>
+#include <linux/capability.h>
+#include <sys/xattr.h>
+#include <systemd/sd-login.h>
+#include <unistd.h>
 
 namespace platform
 {
 
-WakeAlarm::WakeAlarm(QObject *parent) : QObject(parent) {}
+WakeAlarm::WakeAlarm(QObject *parent) : QObject(parent), m_unavailable(lookWhyNot()) {}
 
 WakeAlarm::~WakeAlarm()
 {
@@ -30,6 +36,63 @@ QString WakeAlarm::helperPath()
     return QString();
 }
 
+namespace
+{
+
+bool hasRealTimeClock()
+{
+    return !QDir(QStringLiteral("/sys/class/rtc"))
+                .entryList({QStringLiteral("rtc*")}, QDir::AllEntries | QDir::System)
+                .isEmpty();
+}
+
+// Whether the file carries the capability to set waking timers (a file capability, as setcap
+// gives it).
+bool carriesWakeRight(const QString &path)
+{
+    vfs_ns_cap_data caps{};
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(path).constData(), "security.capability", &caps, sizeof caps);
+    if (n < ssize_t(XATTR_CAPS_SZ_2))
+        return false;
+    constexpr int bit = CAP_WAKE_ALARM;
+    return caps.data[bit / 32].permitted & (1u << (bit % 32));
+}
+
+// Whether this program runs in a local session on a seat: the helper serves no other.
+bool sitsAtASeat()
+{
+    char *session = nullptr;
+    if (sd_pid_get_session(::getpid(), &session) < 0 || !session)
+        return false;
+    char *seat = nullptr;
+    const bool onSeat = sd_session_get_seat(session, &seat) >= 0 && seat && *seat;
+    const bool remote = sd_session_is_remote(session) > 0;
+    std::free(seat);
+    std::free(session);
+    return onSeat && !remote;
+}
+
+} // namespace
+
+QString WakeAlarm::lookWhyNot()
+{
+    if (qEnvironmentVariable("ROUSEWICK_WAKE_CLOCK") == QLatin1String("realtime"))
+        return QString();
+    const QString helper = helperPath();
+    if (helper.isEmpty())
+        return QStringLiteral("its helper rousewick-wake is not installed beside it");
+    if (!sitsAtASeat())
+        return QStringLiteral("only a user at this computer's own seat may set it to wake (not a "
+                              "remote login or a service)");
+    if (!hasRealTimeClock())
+        return QStringLiteral("this computer has no real-time clock that can wake it");
+    if (::getuid() != 0 && !carriesWakeRight(helper))
+        return QStringLiteral("it lacks the right to wake the computer (the capability "
+                              "cap_wake_alarm)");
+    return QString();
+}
+
 void WakeAlarm::wakeFor(const QDateTime &instant)
 {
     m_instant = instant;
@@ -44,7 +107,7 @@ void WakeAlarm::wakeFor(const QDateTime &instant)
                 m_helper->deleteLater();
             m_helper = nullptr;
         }
-        m_sent = 0;
+        m_sent = m_answered = 0;
         return;
     }
     if (!m_unavailable.isEmpty())
@@ -75,7 +138,8 @@ void WakeAlarm::start()
         if (m_helper)
             m_helper->deleteLater();
         m_helper = nullptr;
-        m_sent = 0;
+        m_sent = m_answered = 0;
+        emit answered();
     });
     connect(m_helper, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !m_unavailable.isEmpty())
@@ -109,6 +173,14 @@ void WakeAlarm::readAnswers()
             m_unavailable = line.mid(13);
             emit unavailableFound(m_unavailable);
         }
+        // "set <instant> …" answers for that instant; a refusal answers for the last one sent.
+        if (line.startsWith(QLatin1String("set ")))
+            m_answered = line.section(QLatin1Char(' '), 1, 1).toLongLong();
+        else if (line.startsWith(QLatin1String("refused: ")))
+            m_answered = m_sent;
+        else
+            continue;
+        emit answered();
     }
 }
 

@@ -25,14 +25,24 @@ public:
     // ../libexec/rousewick/ from the installed program.
     static QString helperPath();
 
+    // Why this computer cannot be woken for the alarm, found at once without starting the
+    // helper (it has no real-time clock, the helper or its right is missing, the user does not
+    // sit at the computer); empty when it can be. Tests that run the helper on an ordinary clock
+    // (ROUSEWICK_WAKE_CLOCK=realtime) need none of it.
+    static QString lookWhyNot();
+
     // Wake the computer a minute before `instant`; an invalid instant: no more waking.
     void wakeFor(const QDateTime &instant);
-    // Why the computer cannot be woken, once the helper said so (or could not be started).
+    // Why the computer cannot be woken, once found (or the helper said so, or could not start).
     QString unavailable() const { return m_unavailable; }
+    // Whether the helper has answered for the last instant it was given (or there is none).
+    bool settled() const { return !m_helper || m_answered == m_sent; }
 
 signals:
     // The helper cannot wake this computer: told once per run.
     void unavailableFound(const QString &why);
+    // The helper answered for the instant it was given last: settled() now says so.
+    void answered();
 
 private:
     void start();
@@ -42,6 +52,7 @@ private:
     QProcess *m_helper = nullptr;
     QDateTime m_instant;
     qint64 m_sent = 0;
+    qint64 m_answered = 0; // the last instant the helper answered for
     QString m_unavailable;
 };
 

@@ -7,7 +7,11 @@
 #     without ending it;
 #  2. the program starting, re-arming and ending the helper as the alarm is armed (at start),
 #     changed, disarmed, and as the program ends or is killed;
-#  3. for real: the helper finds no real-time clock, and the user is told once, at Set Alarm.
+#  3. with a logind of our own: the delay lock before sleep is let go only once the helper has
+#     the instant;
+#  4. with a logind that never answers: nothing waits for it;
+#  5. for real: the program finds at once that it cannot wake this machine and says so once,
+#     in a line, not a box.
 # Usage: wake.sh PROGRAM HELPER
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -26,17 +30,18 @@ ended_within() { wait_for "$1" bash -c "! kill -0 $HELPER_PID 2>/dev/null"; }
 
 run_helper
 started=$(date +%s.%N)
-echo $(($(date +%s) + 2)) >&3
-ended_within 5 || fail "the helper did not end at the instant"
+echo $(($(date +%s) + 8)) >&3
+ended_within 11 || fail "the helper did not end at the instant"
 grep -qx woke "$E2E_TMP/out" || fail "the helper did not say it woke: $(cat "$E2E_TMP/out")"
 took=$(echo "$(date +%s.%N) - $started" | bc)
+[ "$(echo "$took >= 7" | bc)" = 1 ] || fail "the helper ended before the instant, after $took s"
 echo "1a. ended at the instant, after $took s"
 exec 3>&-
 
 run_helper
 echo $(($(date +%s) + 100)) >&3
-echo $(($(date +%s) + 2)) >&3
-ended_within 5 || fail "a new instant did not replace the old one"
+echo $(($(date +%s) + 8)) >&3
+ended_within 11 || fail "a new instant did not replace the old one"
 echo "1b. a new instant replaced the old: $(grep -c '^set' "$E2E_TMP/out") instants, woke at the second"
 exec 3>&-
 
@@ -109,17 +114,76 @@ kill -9 "$PROGRAM_PID"
 wait_for 5 gone "$helper_pid" || fail "the helper outlived the killed program"
 echo "2f. the program killed (kill -9): no helper left"
 
-# 3. For real: this machine has no real-time clock; the user is told once, at Set Alarm.
+# 3. Going to sleep, with logind on a bus of our own: the delay lock is let go only once the
+#    helper has the new instant (here a new helper, the old one having ended).
+logind_bus() { # MODE: a bus and a logind on it, which the program takes for the system's
+    local address_file="$E2E_TMP/sysbus.address"
+    rm -f "$address_file" "$E2E_TMP/logind.log"
+    dbus-daemon --session --nofork --print-address=3 --address="unix:path=$E2E_TMP/sysbus-$1" \
+        3>"$address_file" >>"$E2E_TMP/dbus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 5 test -s "$address_file" || fail "no bus for logind"
+    export DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$address_file")
+    DBUS_SESSION_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS /usr/bin/python3 \
+        "$(dirname "$0")/fake_logind.py" "$1" "$E2E_TMP/logind.log" "$E2E_TMP/program.log" &
+    LOGIND_PID=$!
+    E2E_PIDS+=($LOGIND_PID)
+    wait_for 5 grep -q ready "$E2E_TMP/logind.log" || fail "the fake logind did not start"
+}
+logind_bus answer
+: >"$E2E_TMP/program.log"
+start_program "$program"
+wait_for 10 has_window "242x139+0+0" || fail "no clock with logind"
+wait_for 5 grep -q "inhibit taken" "$E2E_TMP/logind.log" || fail "no delay lock taken while armed"
+wait_for 5 eval '[ -n "$(helpers $PROGRAM_PID)" ]' || fail "no helper with logind"
+kill "$(helpers $PROGRAM_PID)"
+wait_for 5 eval '[ -z "$(helpers $PROGRAM_PID)" ]' || fail "the helper did not end"
+sets=$(grep -c "^rousewick-wake: set " "$E2E_TMP/program.log")
+kill -USR1 "$LOGIND_PID"
+wait_for 5 grep -q "lock let go" "$E2E_TMP/logind.log" || fail "the lock was never let go: $(cat "$E2E_TMP/logind.log")"
+grep -q "lock let go with $((sets + 1)) wake sets" "$E2E_TMP/logind.log" \
+    || fail "the lock was let go before the helper had the instant: $(cat "$E2E_TMP/logind.log")"
+kill -USR2 "$LOGIND_PID"
+wait_for 5 eval '[ "$(grep -c "inhibit taken" "$E2E_TMP/logind.log")" = 2 ]' || fail "no lock after the resume"
+echo "3a. going to sleep: the lock was let go once the new helper had the instant; taken again at resume"
+"$program" --quit || true
+wait_for 10 gone "$PROGRAM_PID" || fail "the program did not end"
+kill "$LOGIND_PID"
+
+# 4. A logind that never answers holds nothing up: the clock answers at once while the lock is
+#    asked for, and as the alarm is set again and again.
+logind_bus stuck
+: >"$E2E_TMP/program.log"
+start_program "$program"
+wait_for 10 has_window "242x139+0+0" || fail "no clock with a stuck logind"
+wait_for 5 grep -q "inhibit asked" "$E2E_TMP/logind.log" || fail "the lock was not asked for"
+set_alarm_in_setup "9:15" 1
+set_alarm_in_setup "9:30" 1
+started=$(date +%s.%N)
+timeout 10 "$program" --show || fail "the clock did not answer with logind stuck"
+took=$(echo "$(date +%s.%N) - $started" | bc)
+[ "$(echo "$took < 3" | bc)" = 1 ] || fail "the clock took $took s to answer with logind stuck"
+echo "4. logind stuck: the alarm set twice, the clock answered in $took s; asked $(grep -c "inhibit asked" "$E2E_TMP/logind.log") time(s)"
+"$program" --quit || true
+wait_for 10 gone "$PROGRAM_PID" || fail "the program did not end"
+kill "$LOGIND_PID"
+unset DBUS_SYSTEM_BUS_ADDRESS
+
+# 5. For real: this machine cannot wake (no seat session, no real-time clock). The program says so
+#    once, as it starts, in a line of Alarm Setup and the tray's tip: no box pops up at Set Alarm.
 unset ROUSEWICK_WAKE_CLOCK
 : >"$E2E_TMP/program.log"
 start_program "$program"
 wait_for 10 has_window "242x139+0+0" || fail "no clock for the real helper"
-set_alarm_in_setup "7:30" 1
-told="Rousewick cannot wake this computer for the alarm"
+told="Cannot wake this computer from sleep"
 wait_for 5 grep -q "^rousewick: $told" "$E2E_TMP/program.log" || fail "not told: $(cat "$E2E_TMP/program.log")"
 grep "^rousewick: $told" "$E2E_TMP/program.log"
+windows=$(program_windows | wc -l)
+set_alarm_in_setup "7:30" 1
 set_alarm_in_setup "7:45" 1
 sleep 1
+[ "$(program_windows | wc -l)" = "$windows" ] || fail "a window popped up at Set Alarm: $(program_windows)"
 [ "$(grep -c "^rousewick: $told" "$E2E_TMP/program.log")" = 1 ] || fail "told more than once"
+[ -z "$(helpers $PROGRAM_PID)" ] || fail "a helper was started on a machine that cannot wake"
 "$program" --quit || true
-echo "PASS: the helper's contract, its life beside the program, and the message where it cannot wake"
+echo "PASS: the helper's contract, its life beside the program, the lock let go in order, a stuck logind, and the line where it cannot wake"
