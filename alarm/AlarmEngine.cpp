@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimeZone>
 
@@ -95,8 +96,9 @@ QString AlarmEngine::soundToPlay(const QString &path)
 void AlarmEngine::Timer1_Timer()
 {
     const QDateTime now = m_time.now();
-    armWake(now);
     const auto decision = m_trigger.examine(now, alarmTime().value_or(QTime()), now.timeZone());
+    // The sound first: aiming the next wake (the helper, the check ahead) can wait a moment.
+    const auto aimAfter = qScopeGuard([this, now] { armWake(now); });
     using Outcome = AlarmRules::Trigger::Outcome;
     if (decision.outcome == Outcome::Missed) {
         emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
@@ -327,9 +329,12 @@ void AlarmEngine::escape()
     m_parts.player().CloseAudio();
 }
 
+// The replay check has work only while the alarm rings: started by "Accept Settings" while
+// nothing rings it would wake the program every two seconds all day (the ringing starts it).
 void AlarmEngine::settingsAccepted()
 {
-    STimer1.setEnabled(true);
+    if (m_ringing)
+        STimer1.setEnabled(true);
 }
 
 void AlarmEngine::clockUnloaded()

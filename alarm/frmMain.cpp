@@ -284,7 +284,11 @@ void frmMain::SaveAlarmSettings()
 
 void frmMain::ApplyTopMost()
 {
-    platform::WindowSystem::setStaysOnTop(this, TopMost);
+    // Loaded hidden, the window takes only the hint: it is never mapped before it is shown.
+    if (isVisible())
+        platform::WindowSystem::setStaysOnTop(this, TopMost);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, TopMost);
 }
 
 void frmMain::FillAlarmHours()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Alarm latency against a PulseAudio server of its own with a null sink, on an idle machine and
-# with four busy loops keeping both cores busy.
+# Alarm latency against a PulseAudio server of its own with a null sink, on an idle machine, with
+# two busy loops (one per core) and with four.
 # Usage: bench/alarm.sh   (after ./test.sh or a build of the bench_alarm target)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +11,12 @@ start_pulse
 run() { ROUSEWICK_DATA_DIR="$root/build/data" QT_QPA_PLATFORM=offscreen "$root/build/bench/bench_alarm" e2e.monitor; }
 echo -n "idle:         "
 run
-for _ in 1 2 3 4; do
-    bash -c 'while :; do :; done' &
-    E2E_PIDS+=($!)
-done
+busy() { bash -c 'while :; do :; done' & E2E_PIDS+=($!); }
+busy
+busy
+echo -n "2 busy loops: "
+run
+busy
+busy
 echo -n "4 busy loops: "
 run

@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("alarm second -> first sample at the sink: median %.0f ms, worst %.0f ms over %zu "
-                "alarms (target: worst <= 50 ms)\n",
+                "alarms (target: worst < 30 ms)\n",
                 delays[delays.size() / 2], delays.back(), delays.size());
     return 0;
 }

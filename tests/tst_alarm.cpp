@@ -813,6 +813,19 @@ private slots:
         QCOMPARE(p.read("SleepTimer"), QStringLiteral("7"));
         QVERIFY(!p.main().isVisible());
         QVERIFY(p.clock().isVisible());
+        // Nothing rings: the replay check sleeps until the alarm does (it costs wake-ups all
+        // day otherwise); accepted while ringing, it goes on.
+        QVERIFY(!p.engine().replaying());
+        p.tickAt(QTime(6, 29, 59));
+        p.tickAt(QTime(6, 30, 0));
+        QVERIFY(p.engine().replaying());
+        p.act(QStringLiteral("shutoff"));
+        p.act(QStringLiteral("accept"));
+        QVERIFY(!p.engine().replaying());
+        p.tickAt(QTime(6, 29, 59), Today.addDays(1));
+        p.tickAt(QTime(6, 30, 0), Today.addDays(1));
+        p.act(QStringLiteral("snooze"));
+        p.act(QStringLiteral("accept"));
         QVERIFY(p.engine().replaying());
     }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick for the idle benchmark: a bare Qt window with two labels on a 100 ms tick.
+// The yardstick for the idle benchmark: a bare Qt clock, two labels written when the second
+// changes (a timer aimed anew at each next second, as any careful clock does).
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -18,12 +19,15 @@ int main(int argc, char *argv[])
     layout->addWidget(time);
     layout->addWidget(date);
     QTimer tick;
+    tick.setSingleShot(true);
+    tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const QDateTime now = QDateTime::currentDateTime();
         time->setText(now.toString(QStringLiteral("h:mm:ss AP")));
         date->setText(now.toString(QStringLiteral("M/d/yyyy")));
+        tick.start(1000 - now.time().msec() + 2);
     });
-    tick.start(100);
+    tick.start(0);
     window.show();
     return app.exec();
 }

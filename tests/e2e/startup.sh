@@ -24,4 +24,30 @@ done
 grep -qF '[HKEY_LOCAL_MACHINE\Software\Quennick\Rousewick\SettingsClock\Font]' "$hive" \
     || fail "settings file lacks the font key"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
-echo "PASS: splash, then the 242x139 clock at 0,0; $(grep -c '^"' "$hive") values seeded"
+values=$(grep -c '^"' "$hive")
+
+# A later start: no window but the splash and the clock is ever mapped, not even for a moment
+# (the X server's map events tell; the splash is gone by the end, the clock is there).
+"$program" --quit || fail "--quit"
+wait "$PROGRAM_PID" 2>/dev/null || true
+sed -i 's/"ShowAbout"="Show"/"ShowAbout"="NoShow"/' "$hive"
+xev -root -event substructure >"$E2E_TMP/maps.log" 2>&1 &
+xev_pid=$!
+E2E_PIDS+=($xev_pid)
+sleep 0.5
+kill -0 "$xev_pid" || fail "xev did not start: $(cat "$E2E_TMP/maps.log")"
+start_program "$program"
+wait_for 8 has_window "242x139+0+0" || fail "no clock on the later start; saw: $(program_windows)"
+sleep 2
+kill "$xev_pid"
+clock=$(window_id "242x139+0+0")
+others=()
+# "MapNotify event, …" is followed by "    event <root>, window <mapped>, override …".
+for id in $(grep -A1 '^MapNotify' "$E2E_TMP/maps.log" |
+    sed -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\),.*/\1/p' | sort -u); do
+    [ "$((id))" = "$((clock))" ] && continue
+    name=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^xwininfo: Window id: [^ ]* //p') || true
+    [ -z "$name" ] || others+=("$name")   # a window still there that is not the clock
+done
+[ ${#others[@]} = 0 ] || fail "mapped at start besides the splash and the clock: ${others[*]}"
+echo "PASS: splash, then the 242x139 clock at 0,0; $values values seeded; a later start maps only the splash and the clock"
