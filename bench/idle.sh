@@ -81,9 +81,7 @@ E2E_PIDS+=($bare_pid)
 
 # 1. Settings with an alarm, armed as the program starts.
 export XDG_CONFIG_HOME="$E2E_TMP/config-idle"
-mkdir -p "$XDG_CONFIG_HOME/rousewick"
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsMain]\r\n"AlarmTime"="7:00:00 AM"\r\n"ShowAbout"="NoShow"\r\n' \
-    >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+write_settings SettingsMain AlarmTime="7:00:00 AM" ShowAbout=NoShow
 start_program "$program"
 wait_for 10 has_window "242x139+0+0" || fail "no clock"
 sleep 5   # past the splash, both idle
@@ -93,9 +91,7 @@ wait "$PROGRAM_PID" 2>/dev/null || true
 
 # 2. A first run, the alarm armed by hand: "Set Alarm", then "Accept Settings".
 export XDG_CONFIG_HOME="$E2E_TMP/config-accept"
-mkdir -p "$XDG_CONFIG_HOME/rousewick"
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsMain]\r\n"ShowAbout"="NoShow"\r\n' \
-    >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+write_settings SettingsMain ShowAbout=NoShow
 start_program "$program"
 set_alarm_in_setup "7:00:00 AM" 10
 sleep 5

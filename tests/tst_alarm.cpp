@@ -79,6 +79,33 @@ private slots:
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 
+    // A computer that cannot be woken is said in a line under the alarm time, whole to a screen
+    // reader and in the tip where the screen cuts it short, and in the tray's tip; nothing pops
+    // up at "Set Alarm".
+    void aComputerThatCannotWakeIsSaidInALine()
+    {
+        Program p;
+        QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
+        QCOMPARE(p.clock().IconEvent->TrayTip(), QStringLiteral("Double Click to Show Clock"));
+        const QString note = QStringLiteral("Cannot wake this computer from sleep: this computer "
+                                            "has no real-time clock that can wake it.");
+        p.main().showWakeNote(note);
+        p.clock().showWakeNote(note);
+        QVERIFY(p.main().lblWake->isVisibleTo(&p.main()));
+        QVERIFY(p.main().lblWake->geometry().bottom() < p.main().Label3->geometry().top());
+        QVERIFY(p.main().lblWake->geometry().top() > p.main().lblAlarm->geometry().bottom());
+        QVERIFY(QAccessible::queryAccessibleInterface(p.main().lblWake)
+                    ->text(QAccessible::Name)
+                    .startsWith(note));
+        QVERIFY(p.main().lblWake->toolTip().startsWith(note));
+        QCOMPARE(p.clock().IconEvent->TrayTip(),
+                 QStringLiteral("Double Click to Show Clock\nCannot wake the computer"));
+        p.setAlarm(QStringLiteral("7:00"));
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
+        p.main().showWakeNote(QString());
+        QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
+    }
+
     void usHourListIsTheClassicOne()
     {
         Program p;

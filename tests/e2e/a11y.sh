@@ -36,10 +36,7 @@ E2E_PIDS+=($!)
 wait_for 10 test -s "$E2E_TMP/port" || fail "no update server"
 site="http://127.0.0.1:$(cat "$E2E_TMP/port")"
 # A first run (no "SettingsMain" yet) that knows only where to check for updates.
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p "$XDG_CONFIG_HOME/rousewick"
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsUpdate]\r\n"VersionURL"="%s/version"\r\n"ConnectionTestURL"="%s/"\r\n' \
-    "$site" "$site" >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+write_settings SettingsUpdate VersionURL="$site/version" ConnectionTestURL="$site/"
 
 unset LC_ALL LC_TIME
 export LANG=en_US.UTF-8

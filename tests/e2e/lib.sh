@@ -168,6 +168,21 @@ PY
 }
 tray_owned() { selection_owned _NET_SYSTEM_TRAY_S0; }
 
+# Writes a settings file of one key (below Software\Quennick\Rousewick) with the values given
+# as name=value, into $XDG_CONFIG_HOME (made $E2E_TMP/config when unset).
+# Usage: write_settings SettingsMain AlarmTime="7:00:00 AM" ShowAbout=NoShow
+write_settings() {
+    local key=$1 pair
+    shift
+    export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$E2E_TMP/config}"
+    mkdir -p "$XDG_CONFIG_HOME/rousewick"
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\%s]\r\n' "$key"
+        for pair in "$@"; do printf '"%s"="%s"\r\n' "${pair%%=*}" "${pair#*=}"; done
+    } >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+}
+
 # Starts the program with an empty settings folder unless XDG_CONFIG_HOME is already set.
 start_program() {
     export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$E2E_TMP/config}"

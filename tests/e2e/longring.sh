@@ -13,11 +13,7 @@ duration=$3
 start_xvfb
 start_pulse
 "$make_sound" tone "$E2E_TMP/blip.wav" 1000 0.05 || fail "could not write the sound"
-export XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p "$XDG_CONFIG_HOME/rousewick"
-key='HKEY_LOCAL_MACHINE\Software\Quennick\Rousewick\SettingsMain'
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n"AlarmTime"="7:00:00 AM"\r\n"AlarmSound"="%s"\r\n' \
-    "$key" "$E2E_TMP/blip.wav" >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+write_settings SettingsMain AlarmTime="7:00:00 AM" AlarmSound="$E2E_TMP/blip.wav"
 start_program_at "2026-12-14 06:59:45" "$program"
 streams() { pactl list short sink-inputs | wc -l; }
 wait_for 30 eval '[ "$(streams)" -ge 1 ]' || fail "the alarm did not ring"

@@ -60,9 +60,7 @@ echo "1d. closed input ended it"
 start_xvfb
 start_pulse
 export XDG_CONFIG_HOME="$E2E_TMP/config"
-mkdir -p "$XDG_CONFIG_HOME/rousewick"
-printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\SettingsMain]\r\n"AlarmTime"="7:00:00 AM"\r\n"ShowAbout"="NoShow"\r\n' \
-    >"$XDG_CONFIG_HOME/rousewick/registry.reg"
+write_settings SettingsMain AlarmTime="7:00:00 AM" ShowAbout=NoShow
 unset LC_ALL LC_TIME
 export LANG=en_US.UTF-8
 next_instant() { # "7:00" -> the next such instant, seconds since the epoch
