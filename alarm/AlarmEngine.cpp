@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlarmEngine.h"
 
+#include "alarm/AlarmList.h"
 #include "audio/MusicModule.h"
 #include "core/MTimer.h"
 #include "core/TimeSource.h"
@@ -43,22 +44,75 @@ AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
 void AlarmEngine::setArmed(bool on)
 {
     // Armed again (a new time set): the wake is aimed at the new time at once.
-    if (on && Timer1.isActive())
-        armWake(m_time.now());
-    if (on == Timer1.isActive())
+    if (on == m_firstArmed) {
+        if (on)
+            armWake(m_time.now());
         return;
-    if (on) {
-        m_trigger.arm(m_time.now());
-        Timer1.start();
-        armWake(m_time.now());
-    } else {
-        m_trigger.disarm();
-        Timer1.stop();
-        AlarmWake.stop();
-        m_preflightWake.stop();
-        if (m_parts.wakeFor)
-            m_parts.wakeFor(QDateTime());
     }
+    m_firstArmed = on;
+    if (on)
+        m_trigger.arm(m_time.now());
+    else
+        m_trigger.disarm();
+    updateWatch();
+}
+
+void AlarmEngine::alarmsChanged()
+{
+    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    if (!list)
+        return;
+    std::map<int, AlarmRules::Trigger> watched;
+    for (const Alarm &a : list->alarms()) {
+        if (a.id == 0 || !a.armed())
+            continue;
+        if (auto it = m_more.find(a.id); it != m_more.end())
+            watched[a.id] = it->second; // already watched: no second looked at twice
+        else
+            watched[a.id].arm(m_time.now());
+    }
+    m_more = std::move(watched);
+    updateWatch();
+}
+
+// The trigger's safety tick runs while any alarm is watched; the wake is aimed at the earliest.
+void AlarmEngine::updateWatch()
+{
+    if (m_firstArmed || !m_more.empty()) {
+        if (!Timer1.isActive())
+            Timer1.start();
+        armWake(m_time.now());
+        return;
+    }
+    Timer1.stop();
+    AlarmWake.stop();
+    m_preflightWake.stop();
+    if (m_parts.wakeFor)
+        m_parts.wakeFor(QDateTime());
+    emit nextChanged();
+}
+
+AlarmRules::Schedule AlarmEngine::firstSchedule(const QTime &time) const
+{
+    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    if (!list)
+        return {time, AlarmRules::Days::Every, QDate()};
+    return {time, list->first().days, list->first().skipDate};
+}
+
+void AlarmEngine::setSnoozeMinutes(int16_t minutes)
+{
+    m_firstSnooze = minutes;
+    if (!m_ringSound)
+        MTimer1.setInterval(minutes);
+}
+
+void AlarmEngine::setRinging(const QString &what)
+{
+    if (m_ringingText == what)
+        return;
+    m_ringingText = what;
+    emit ringingChanged(what);
 }
 
 QString AlarmEngine::alarmTimeText() const
@@ -68,6 +122,8 @@ QString AlarmEngine::alarmTimeText() const
 
 QString AlarmEngine::chosenSound() const
 {
+    if (m_ringSound)
+        return *m_ringSound;
     return m_parts.soundPath ? m_parts.soundPath() : QString();
 }
 
@@ -96,38 +152,79 @@ QString AlarmEngine::soundToPlay(const QString &path)
 void AlarmEngine::Timer1_Timer()
 {
     const QDateTime now = m_time.now();
-    const auto decision = m_trigger.examine(now, alarmTime().value_or(QTime()), now.timeZone());
-    // The sound first: aiming the next wake (the helper, the check ahead) can wait a moment.
-    const auto aimAfter = qScopeGuard([this, now] { armWake(now); });
+    const QTimeZone zone = now.timeZone();
+    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    // Every watched alarm is looked at; those due in this look ring once, together.
     using Outcome = AlarmRules::Trigger::Outcome;
-    if (decision.outcome == Outcome::Missed) {
+    QList<int> due;
+    QDateTime dueAt;
+    const auto missed = [this](const QString &what, const QDateTime &instant) {
         emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
                                    "asleep or too busy at that time (%2). A computer that "
                                    "hibernates (as suspend-then-hibernate does after its delay) "
                                    "cannot be woken by any timer.")
-                        .arg(alarmTimeText(), QLocale().toString(decision.instant.toLocalTime(),
-                                                                 QLocale::ShortFormat)),
+                        .arg(what, QLocale().toString(instant.toLocalTime(), QLocale::ShortFormat)),
                     true);
-    } else if (decision.outcome == Outcome::Ring) {
-        ring(TimeText::timeOfDay(decision.instant.toLocalTime().time()));
+    };
+    const auto take = [&](int id, const AlarmRules::Trigger::Decision &d, const QString &what) {
+        if (d.outcome == Outcome::Missed)
+            missed(what, d.instant);
+        else if (d.outcome == Outcome::Ring) {
+            due << id;
+            dueAt = std::max(dueAt, d.instant);
+        }
+    };
+    if (m_firstArmed)
+        take(0, m_trigger.examine(now, firstSchedule(alarmTime().value_or(QTime())), zone),
+             alarmTimeText());
+    for (auto &[id, trigger] : m_more)
+        if (const Alarm *a = list ? list->find(id) : nullptr)
+            take(id, trigger.examine(now, a->schedule(), zone),
+                 (TimeText::timeOfDay(a->time) + QLatin1Char(' ') + a->label).trimmed());
+    // The sound first: aiming the next wake (the helper, the check ahead) can wait a moment.
+    const auto aimAfter = qScopeGuard([this, now] { armWake(now); });
+    if (!due.isEmpty())
+        ring(TimeText::timeOfDay(dueAt.toLocalTime().time()), due);
+    if (list) {
+        for (const int id : due)
+            list->rang(id, now.date());
+        list->forgetPastSkips(now.date());
     }
 }
 
 // Wakes the trigger on the alarm second itself, so the sound starts then and not up to a tick
 // later. Set again at every tick, so a clock that jumps or a machine that slept is caught up.
+std::optional<std::pair<QDateTime, QString>> AlarmEngine::nextRing(const QDateTime &after)
+{
+    std::optional<std::pair<QDateTime, QString>> best;
+    const auto consider = [&best](const std::optional<QDateTime> &at, const QString &sound) {
+        if (at && (!best || *at < best->first))
+            best = std::make_pair(*at, sound);
+    };
+    if (m_firstArmed)
+        if (const auto time = alarmTime())
+            consider(AlarmRules::nextRingInstant(after, firstSchedule(*time), after.timeZone()),
+                     m_parts.soundPath ? m_parts.soundPath() : QString());
+    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    for (const auto &[id, trigger] : m_more)
+        if (const Alarm *a = list ? list->find(id) : nullptr)
+            consider(AlarmRules::nextRingInstant(after, a->schedule(), after.timeZone()), a->sound);
+    return best;
+}
+
 void AlarmEngine::armWake(const QDateTime &now)
 {
     AlarmWake.stop();
     m_preflightWake.stop();
+    emit nextChanged();
     if (!Timer1.isActive())
         return;
-    const auto time = alarmTime();
-    if (!time)
-        return;
     const QDateTime whole = now.addMSecs(-now.time().msec());
-    const auto next = AlarmRules::nextRingInstant(whole, *time, now.timeZone());
-    if (!next)
+    const auto ahead = nextRing(whole);
+    if (!ahead)
         return;
+    const auto next = std::optional<QDateTime>(ahead->first);
+    m_nextSound = ahead->second;
     // A little past the second's start, so the clock read then is inside it.
     const qint64 ms = now.msecsTo(*next) + 2;
     if (ms > 0)
@@ -147,7 +244,7 @@ void AlarmEngine::armWake(const QDateTime &now)
 // or a test moved it): look again now.
 void AlarmEngine::wallClockCheck()
 {
-    if (!armed() || !m_aimedAt.isValid())
+    if (!watching() || !m_aimedAt.isValid())
         return;
     const qint64 drift = m_aimedWall.msecsTo(m_time.now()) - m_aimedAt.elapsed();
     if (std::abs(drift) > 1000)
@@ -168,7 +265,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     if (!m_parts.preflight || m_preflighted == alarm || m_preflight)
         return;
     m_preflighted = alarm;
-    const QString path = soundToPlay(chosenSound());
+    const QString path = soundToPlay(m_nextSound);
     auto problem = std::make_shared<QString>();
     m_preflight =
         QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
@@ -176,7 +273,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     connect(m_preflight, &QThread::finished, this, [this, problem, alarm] {
         m_preflight->deleteLater();
         m_preflight = nullptr;
-        if (!problem->isEmpty() && armed())
+        if (!problem->isEmpty() && watching())
             emit notice(QStringLiteral("The alarm at %1 may not be heard: %2")
                             .arg(TimeText::timeOfDay(alarm.time()), *problem),
                         true);
@@ -186,8 +283,30 @@ void AlarmEngine::preflight(const QDateTime &alarm)
 
 // An alarm rings again and again until it is silenced, every day: the replay check goes on
 // with the ringing, whatever a Shut Off the day before left it at.
-void AlarmEngine::ring(const QString &timeText)
+void AlarmEngine::ring(const QString &timeText, const QList<int> &ids)
 {
+    // The first of the alarms due leads: its sound and its snooze length.
+    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    QStringList what = {timeText};
+    m_ringSound.reset();
+    MTimer1.setInterval(m_firstSnooze);
+    for (const int id : ids) {
+        const Alarm *a = list ? list->find(id) : nullptr;
+        if (id == 0) {
+            if (a && !a->label.trimmed().isEmpty())
+                what << a->label.trimmed();
+            continue;
+        }
+        if (!a)
+            continue;
+        if (ids.constFirst() == id) {
+            m_ringSound = a->sound;
+            MTimer1.setInterval(int16_t(a->snoozeMinutes));
+        }
+        if (!a->label.trimmed().isEmpty())
+            what << a->label.trimmed();
+    }
+    setRinging(what.join(QLatin1Char(' ')));
     STimer1.setEnabled(true);
     StartAlarmSound();
     emit rang(timeText);
@@ -264,7 +383,8 @@ void AlarmEngine::StartAlarmSound()
 {
     const QString path = soundToPlay(chosenSound());
     const QString why = playSound(path);
-    emit soundFileChanged(path);
+    if (!m_ringSound) // Alarm Setup's alarm: its window keeps what played as its choice
+        emit soundFileChanged(path);
     if (why.isEmpty()) {
         m_reportedSound.clear();
         return;
@@ -319,6 +439,7 @@ void AlarmEngine::snoozeFromKey()
 void AlarmEngine::shutOff()
 {
     m_ringing = false;
+    setRinging(QString());
     m_parts.player().CloseAudio();
     STimer1.setEnabled(false);
 }
@@ -326,6 +447,7 @@ void AlarmEngine::shutOff()
 void AlarmEngine::escape()
 {
     m_ringing = false;
+    setRinging(QString());
     m_parts.player().CloseAudio();
 }
 
@@ -340,6 +462,7 @@ void AlarmEngine::settingsAccepted()
 void AlarmEngine::clockUnloaded()
 {
     m_ringing = false;
+    setRinging(QString());
     m_parts.player().CloseAudio();
     MTimer1.setEnabled(false);
     STimer1.setEnabled(false);

@@ -13,9 +13,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
+class AlarmList;
 class MusicModule;
 class QTimeZone;
 class QThread;
@@ -42,6 +44,9 @@ public:
         std::function<QString(const QString &path)> preflight;
         // Wake a suspended computer for the alarm at this instant; an invalid one: no more.
         std::function<void(const QDateTime &instant)> wakeFor;
+        // Every alarm: the first alarm's days, and the user's other alarms. None: the first
+        // alarm alone, every day.
+        std::function<AlarmList *()> alarms;
     };
     AlarmEngine(const TimeSource &time, Parts parts, QObject *parent = nullptr);
     ~AlarmEngine() override;
@@ -59,14 +64,22 @@ public:
     // The key of the notices about whether the alarm can be heard.
     static inline const QString HearingNotice = QStringLiteral("hearing");
 
-    bool armed() const { return Timer1.isActive(); }
+    // Whether Alarm Setup's alarm is set.
+    bool armed() const { return m_firstArmed; }
+    // Whether any alarm is watched for (Alarm Setup's or another).
+    bool watching() const { return Timer1.isActive(); }
     // Armed again while armed: the wake is aimed at the (new) alarm time at once.
     void setArmed(bool on);
+    // The alarms of the list changed (added, removed, switched, retimed): each is watched from
+    // now on as it now is.
+    void alarmsChanged();
+    // What rings now, as "7:00:00 AM Work"; empty when nothing rings.
+    QString ringingText() const { return m_ringingText; }
     // The armed text as a time of day; none when it is no time ("None", "Disabled", empty).
     std::optional<QTime> alarmTime();
     // The snooze's length in minutes.
     int16_t snoozeMinutes() const { return MTimer1.Interval(); }
-    void setSnoozeMinutes(int16_t minutes) { MTimer1.setInterval(minutes); }
+    void setSnoozeMinutes(int16_t minutes);
     // Whether the sound is started again when it ends (the replay check is on), and whether a
     // snooze is counting.
     bool replaying() const { return STimer1.Enabled(); }
@@ -109,12 +122,21 @@ signals:
     // The sound was started from `path`: the chosen one, or "Alarm.wav" when none was chosen
     // (the set-up window keeps that as its choice).
     void soundFileChanged(const QString &path);
+    // What rings changed: the time and labels of the alarms ringing, or empty when silenced.
+    void ringingChanged(const QString &what);
+    // The next alarm to ring may have changed (armed, re-aimed, a minute passed).
+    void nextChanged();
     // Something the user must be told, with the clock brought forward when `urgent`. Notices
     // with the same `key` are news about one matter: a later one replaces an earlier one.
     void notice(const QString &text, bool urgent, const QString &key = QString());
 
 private:
-    void ring(const QString &timeText);
+    void ring(const QString &timeText, const QList<int> &ids);
+    void setRinging(const QString &what);
+    void updateWatch();
+    AlarmRules::Schedule firstSchedule(const QTime &time) const;
+    // The next ring of every watched alarm strictly after `after`, and its sound.
+    std::optional<std::pair<QDateTime, QString>> nextRing(const QDateTime &after);
     void armWake(const QDateTime &now);
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
@@ -136,7 +158,13 @@ private:
     QDateTime m_preflighted; // the alarm second last checked ahead
     QThread *m_preflight = nullptr;
     bool m_ringing = false; // rung, and not shut off since (a snooze is still ringing)
-    bool m_audible = true;  // whether the ringing sound could be heard at the last check
+    bool m_firstArmed = false;
+    std::map<int, AlarmRules::Trigger> m_more; // the other alarms watched, by id
+    std::optional<QString> m_ringSound;        // another alarm's sound, while it is what rings
+    int16_t m_firstSnooze = 10;
+    QString m_ringingText;
+    QString m_nextSound;   // the sound of the alarm that rings next, for the check ahead
+    bool m_audible = true; // whether the ringing sound could be heard at the last check
     // The alarm time text as a time of day, worked out again when the text changes.
     bool m_parsed = false;
     QString m_parsedText;

@@ -125,6 +125,70 @@ std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &ti
     return std::nullopt;
 }
 
+std::optional<QDateTime> nextRingInstant(const QDateTime &after, const Schedule &schedule,
+                                         const QTimeZone &zone)
+{
+    if (!schedule.time.isValid())
+        return std::nullopt;
+    // Two weeks cover every set of days, a skipped one too.
+    const QDate today = after.toTimeZone(zone).date();
+    for (int days = -1; days <= 15; ++days) {
+        const QDate day = today.addDays(days);
+        if (!schedule.ringsOn(day))
+            continue;
+        auto instant = ringInstant(day, schedule.time, zone);
+        if (instant && *instant > after)
+            return instant;
+    }
+    return std::nullopt;
+}
+
+QString shortDays(int days, const QLocale &locale)
+{
+    days &= Days::Every;
+    if (days == Days::Once)
+        return QStringLiteral("Once");
+    if (days == Days::Every)
+        return QStringLiteral("Every day");
+    const auto name = [&locale](int day) { return locale.dayName(day, QLocale::ShortFormat); };
+    // A run of three days or more reads as a range.
+    QStringList parts;
+    for (int day = 1; day <= 7;) {
+        if (!(days & Days::of(day))) {
+            ++day;
+            continue;
+        }
+        int last = day;
+        while (last < 7 && (days & Days::of(last + 1)))
+            ++last;
+        if (last - day >= 2)
+            parts << name(day) + QChar(0x2013) + name(last);
+        else
+            for (int d = day; d <= last; ++d)
+                parts << name(d);
+        day = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QString &label)
+{
+    const QDateTime local = instant.toLocalTime();
+    const qint64 minutes = (now.secsTo(instant) + 59) / 60;
+    QString in;
+    if (minutes >= 24 * 60)
+        in = QStringLiteral("%1 d %2 h").arg(minutes / (24 * 60)).arg(minutes / 60 % 24);
+    else if (minutes >= 60)
+        in = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    else
+        in = QStringLiteral("%1 min").arg(minutes);
+    QString text = QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) +
+                   QLatin1Char(' ') + TimeText::timeOfDay(local.time());
+    if (!label.trimmed().isEmpty())
+        text += QLatin1Char(' ') + label.trimmed();
+    return text + QStringLiteral(" (in %1)").arg(in);
+}
+
 QString hearingProblems(const HearingFacts &f)
 {
     QStringList problems;
@@ -170,8 +234,10 @@ void Trigger::disarm()
     m_lastExamined = QDateTime();
 }
 
-Trigger::Decision Trigger::examine(const QDateTime &exact, const QTime &time, const QTimeZone &zone)
+Trigger::Decision Trigger::examine(const QDateTime &exact, const Schedule &schedule,
+                                   const QTimeZone &zone)
 {
+    const QTime &time = schedule.time;
     const QDateTime now = exact.addMSecs(-exact.time().msec());
     QDateTime from = now; // first look, or the clock was set back
     if (m_lastExamined.isValid() && now == m_lastExamined)
@@ -189,8 +255,10 @@ Trigger::Decision Trigger::examine(const QDateTime &exact, const QTime &time, co
     std::optional<QDateTime> latest;
     const QDate last = now.toTimeZone(zone).date();
     for (QDate day = from.toTimeZone(zone).date().addDays(-1); day <= last; day = day.addDays(1))
-        if (const auto instant = ringInstant(day, time, zone);
-            instant && *instant >= from && *instant <= now)
+        if (!schedule.ringsOn(day))
+            continue;
+        else if (const auto instant = ringInstant(day, time, zone);
+                 instant && *instant >= from && *instant <= now)
             latest = instant;
     if (!latest || *latest == m_decided)
         return {};

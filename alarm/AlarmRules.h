@@ -33,6 +33,43 @@ std::optional<QDateTime> ringInstant(const QDate &day, const QTime &time, const 
 std::optional<QDateTime> nextRingInstant(const QDateTime &after, const QTime &time,
                                          const QTimeZone &zone);
 
+// The days of the week an alarm rings on, as stored: Monday 1, Tuesday 2, … Sunday 64, added
+// up; none (0) rings once, at the next time of day to come.
+namespace Days
+{
+inline constexpr int Once = 0;
+inline constexpr int Weekdays = 1 | 2 | 4 | 8 | 16;
+inline constexpr int Weekend = 32 | 64;
+inline constexpr int Every = Weekdays | Weekend;
+// The bit of a day of the week (1 Monday … 7 Sunday, as QDate::dayOfWeek counts).
+constexpr int of(int dayOfWeek)
+{
+    return 1 << (dayOfWeek - 1);
+}
+} // namespace Days
+
+// When an alarm rings: its time of day, its days, and a day left out ("Skip next").
+struct Schedule {
+    QTime time;
+    int days = Days::Every;
+    QDate skip; // the local day whose ring is left out; none when invalid
+    bool ringsOn(const QDate &day) const
+    {
+        return day != skip && (days == Days::Once || (days & Days::of(day.dayOfWeek())));
+    }
+};
+
+// The first ring instant of `schedule` strictly after `after`: on one of its days, not on its
+// skipped day, with the skipped and doubled hours as ringInstant() has them.
+std::optional<QDateTime> nextRingInstant(const QDateTime &after, const Schedule &schedule,
+                                         const QTimeZone &zone);
+
+// Days in a short form: "Every day", "Mon–Fri", "Sat, Sun", "Mon, Wed, Fri", "Once".
+QString shortDays(int days, const QLocale &locale = QLocale());
+
+// The next alarm as a person says it: "Tue 7:00:00 AM Work (in 7 h 12 min)".
+QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QString &label);
+
 // What the check before an alarm found between the sound and the ear.
 struct HearingFacts {
     QString sound;            // the sound the alarm will play
@@ -68,7 +105,12 @@ public:
     bool isArmed() const { return m_lastExamined.isValid(); }
 
     // A look at the clock at `now` for the alarm time `time` in `zone`.
-    Decision examine(const QDateTime &now, const QTime &time, const QTimeZone &zone);
+    Decision examine(const QDateTime &now, const QTime &time, const QTimeZone &zone)
+    {
+        return examine(now, Schedule{time, Days::Every, QDate()}, zone);
+    }
+    // The same for an alarm that rings on some days only.
+    Decision examine(const QDateTime &now, const Schedule &schedule, const QTimeZone &zone);
 
 private:
     QDateTime m_lastExamined; // the last whole second looked at

@@ -32,4 +32,6 @@ public:
     // Why the computer cannot be woken from sleep for the alarm, in a line the window shows
     // under the alarm time; empty when it can be.
     virtual QString wakeNote() const = 0;
+    // The alarm's time, sound or snooze changed in the window: the list of alarms mirrors them.
+    virtual void alarmSetupChanged() = 0;
 };

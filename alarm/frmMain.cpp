@@ -400,6 +400,39 @@ void frmMain::chooseSound(const QString &path)
 {
     AlarmSoundPath = path;
     lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
+    m_app.alarmSetupChanged();
+}
+
+void frmMain::applyFromAlarms(const Alarm &alarm)
+{
+    if (alarm.sound != AlarmSoundPath)
+        chooseSound(alarm.sound);
+    if (alarm.snoozeMinutes != SleepMinutes) {
+        SleepMinutes = int16_t(alarm.snoozeMinutes);
+        txtSleep->setText(QString::number(SleepMinutes));
+        m_app.setSnoozeMinutes(SleepMinutes);
+    }
+    const auto time = AlarmRules::readTypedTime(AlarmTimeText);
+    if (alarm.time.isValid() && alarm.time != time) {
+        AlarmTimeText = TimeText::timeOfDay(alarm.time);
+        Combo1->setEditText(AlarmTimeText);
+        if (!Check2->isChecked())
+            lblAlarm->setText(AlarmTimeText);
+        if (m_app.alarmArmed())
+            m_app.setAlarmArmed(true); // aimed at the new time
+    }
+    if (alarm.enabled != m_app.alarmArmed()) {
+        if (alarm.enabled && Check2->isChecked())
+            Check2->setChecked(false); // arms it on its time, as the box does
+        else if (alarm.enabled) {
+            lblAlarm->setText(AlarmTimeText);
+            m_app.setAlarmArmed(AlarmRules::readTypedTime(AlarmTimeText).has_value());
+        } else
+            Check2->setChecked(true);
+    }
+    AcceptedAlarmTime = lblAlarm->text();
+    SaveAlarmSettings();
+    m_app.alarmSetupChanged();
 }
 
 void frmMain::showWakeNote(const QString &note)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarm/AlarmList.h"
 #include "alarm/SetupHost.h"
 
 #include "core/MTimer.h"
@@ -46,6 +47,10 @@ public:
 
     // The armed alarm time, as the clock renders it (or as stored: "Disabled", "None", "").
     const QString &alarmTimeText() const { return AlarmTimeText; }
+    // The alarm's own values (on, time, sound, snooze) as changed in the Alarms window: shown
+    // here, set as "Set Alarm", "Disable Alarm", "Select Sound" and "Set Sleep Timer" set them,
+    // and saved.
+    void applyFromAlarms(const Alarm &alarm);
     // Why the computer cannot be woken for the alarm, as a line under the alarm time; none
     // when it can be.
     void showWakeNote(const QString &note);

@@ -13,8 +13,9 @@ struct RemoteOption {
     const char *option;
     const char *command;
 };
-constexpr RemoteOption kRemote[] = {
-    {"--show", "show"}, {"--snooze", "snooze"}, {"--shut-off", "shut-off"}, {"--quit", "quit"}};
+constexpr RemoteOption kRemote[] = {{"--show", "show"},         {"--snooze", "snooze"},
+                                    {"--shut-off", "shut-off"}, {"--quit", "quit"},
+                                    {"--alarms", "alarms"},     {"--next", "next"}};
 
 } // namespace
 
@@ -76,6 +77,10 @@ QString helpText()
         "  --shut-off   shut the alarm off (as \"Shut Off Alarm\")\n"
         "  --quit       save the clock's settings and end it (as \"Exit\")\n"
         "These end with status 1 and a message when no clock is running.\n"
+        "  --alarms     open \"Rousewick Alarms\", starting the clock if none runs\n"
+        "  --next       print the next alarm that will ring, as \"Tue 7:00:00 AM Work (in\n"
+        "               7 h 12 min)\" or \"No alarm is set.\", from the running clock or\n"
+        "               from the settings file\n"
         "\n"
         "  --help       show this help and end\n"
         "  --version    show the version and end\n"

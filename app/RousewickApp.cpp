@@ -3,11 +3,13 @@
 
 #include "about/frmAbout.h"
 #include "alarm/AlarmEngine.h"
+#include "alarm/frmAlarms.h"
 #include "alarm/frmMain.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
 #include "core/MessageBox.h"
 #include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
 #include "core/Version.h"
 #include "desktop/Autostart.h"
 #include "desktop/ClockChange.h"
@@ -71,6 +73,7 @@ RousewickApp::~RousewickApp()
     delete m_updater;
     m_about.reset();
     m_clock.reset();
+    m_alarmsWindow.reset();
     m_main.reset();
     m_alarm.reset();
     m_player.reset();
@@ -219,6 +222,8 @@ void RousewickApp::splashUnloaded(bool showAbout)
     mainWindow();
     if (showAbout)
         RousewickApp::showAbout();
+    if (m_alarmsAtStart)
+        showAlarms();
 }
 
 void RousewickApp::runCommand(const QString &command)
@@ -238,6 +243,11 @@ void RousewickApp::runCommand(const QString &command)
             m_clock->ExitSequence();
         else
             quit();
+    } else if (command == QLatin1String("alarms")) {
+        if (m_clock)
+            showAlarms();
+        else
+            m_alarmsAtStart = true; // once the splash has handed over
     }
 }
 
@@ -265,6 +275,9 @@ frmMain &RousewickApp::mainWindow()
         // The window owns the alarm's settings and shows what the alarm says and plays.
         connect(&alarm(), &AlarmEngine::soundFileChanged, m_main.get(), &frmMain::alarmSoundPlayed);
         connect(&alarm(), &AlarmEngine::notice, m_main.get(), &frmMain::showNotice);
+        connect(&alarm(), &AlarmEngine::ringingChanged, this, &RousewickApp::showAlarmStatus);
+        connect(&alarm(), &AlarmEngine::nextChanged, this, &RousewickApp::showAlarmStatus);
+        alarmList();
         m_main->Form_Load();
     }
     return *m_main;
@@ -275,6 +288,7 @@ frmClock &RousewickApp::clock()
     if (!m_clock) {
         m_clock = std::make_unique<frmClock>(*this);
         m_clock->Form_Load();
+        showAlarmStatus();
     }
     return *m_clock;
 }
@@ -313,12 +327,13 @@ AlarmEngine &RousewickApp::alarm()
                         if (m_wake && m_sleepWatch)
                             m_sleepWatch->holdSleep(instant.isValid());
                     },
+                .alarms = [this] { return &alarmList(); },
             });
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
         m_sleepWatch = std::make_unique<platform::SleepWatch>();
         const auto lookAgain = [this] {
-            if (m_alarm->armed())
+            if (m_alarm->watching())
                 m_alarm->Timer1_Timer();
         };
         connect(m_sleepWatch.get(), &platform::SleepWatch::resumed, m_alarm.get(), lookAgain);
@@ -336,6 +351,104 @@ AlarmEngine &RousewickApp::alarm()
         connect(m_clockChange.get(), &platform::ClockChange::changed, m_alarm.get(), lookAgain);
     }
     return *m_alarm;
+}
+
+AlarmList &RousewickApp::alarmList()
+{
+    if (!m_alarmList) {
+        m_alarmList = std::make_unique<AlarmList>(m_settings);
+        m_alarmList->load();
+        // The engine watches every alarm as it now is; Alarm Setup takes its own alarm's
+        // values when they are changed in the list.
+        connect(m_alarmList.get(), &AlarmList::changed, this, [this] {
+            if (m_alarm)
+                m_alarm->alarmsChanged();
+            showAlarmStatus();
+        });
+        connect(m_alarmList.get(), &AlarmList::firstEdited, this,
+                [this](const Alarm &a) { mainWindow().applyFromAlarms(a); });
+        if (m_alarm)
+            m_alarm->alarmsChanged();
+        showAlarmStatus();
+    }
+    return *m_alarmList;
+}
+
+frmAlarms &RousewickApp::alarmsWindow()
+{
+    if (!m_alarmsWindow) {
+        mainWindow(); // Alarm Setup's alarm is the list's first
+        m_alarmsWindow = std::make_unique<frmAlarms>(alarmList(), *m_time);
+    }
+    return *m_alarmsWindow;
+}
+
+void RousewickApp::showAlarms()
+{
+    frmAlarms &w = alarmsWindow();
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+QList<ClockHost::SkipEntry> RousewickApp::skipEntries() const
+{
+    QList<SkipEntry> entries;
+    if (!m_alarmList)
+        return entries;
+    const QDateTime now = m_time->now();
+    for (const Alarm &a : m_alarmList->alarms()) {
+        if (!a.armed())
+            continue;
+        AlarmRules::Schedule schedule = a.schedule();
+        schedule.skip = QDate();
+        const auto next = AlarmRules::nextRingInstant(now, schedule, now.timeZone());
+        if (!next)
+            continue;
+        const QDateTime local = next->toLocalTime();
+        QString text = QStringLiteral("Skip %1 %2")
+                           .arg(QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat),
+                                TimeText::timeOfDay(local.time()));
+        if (!a.label.trimmed().isEmpty())
+            text += QLatin1Char(' ') + a.label.trimmed();
+        entries << SkipEntry{a.id, text, a.skipDate.isValid()};
+    }
+    return entries;
+}
+
+void RousewickApp::toggleSkip(int id)
+{
+    const Alarm *a = alarmList().find(id);
+    if (!a)
+        return;
+    if (a->skipDate.isValid())
+        m_alarmList->unskip(id);
+    else
+        m_alarmList->skipNext(id, m_time->now());
+}
+
+QString RousewickApp::nextAlarmText() const
+{
+    return m_alarmList ? m_alarmList->nextText(m_time->now()) : QStringLiteral("No alarm is set.");
+}
+
+// What rings, or else the next alarm, where the user looks: the clock's tip and the tray's.
+void RousewickApp::showAlarmStatus()
+{
+    if (!m_clock)
+        return;
+    const QString ringing = m_alarm ? m_alarm->ringingText() : QString();
+    m_clock->showAlarmStatus(ringing.isEmpty() ? nextAlarmText()
+                                               : QStringLiteral("Ringing: ") + ringing);
+}
+
+void RousewickApp::alarmSetupChanged()
+{
+    if (!m_main)
+        return;
+    alarmList().mirrorFirst(alarmArmed(),
+                            AlarmRules::readTypedTime(m_main->alarmTimeText()).value_or(QTime()),
+                            m_main->alarmSoundPath(), m_main->SleepMinutes);
 }
 
 QWidget &RousewickApp::setupWindow()
@@ -373,11 +486,13 @@ bool RousewickApp::alarmArmed() const
 void RousewickApp::setAlarmArmed(bool on)
 {
     alarm().setArmed(on);
+    alarmSetupChanged();
 }
 
 void RousewickApp::setSnoozeMinutes(int16_t minutes)
 {
     alarm().setSnoozeMinutes(minutes);
+    alarmSetupChanged();
 }
 
 void RousewickApp::alarmSettingsAccepted()

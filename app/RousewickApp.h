@@ -2,6 +2,7 @@
 #pragma once
 
 #include "about/AboutHost.h"
+#include "alarm/AlarmList.h"
 #include "alarm/SetupHost.h"
 #include "app/SplashHost.h"
 #include "audio/MusicModule.h"
@@ -36,6 +37,7 @@ class TrayShell;
 // The program object, at the top of the house: owns the settings store, the time source, the
 // player, the alarm engine and the windows, and gives each window the narrow host it needs. A
 // window is created and loaded the first time it is asked for.
+class frmAlarms;
 class RousewickApp : public QObject,
                      public ClockHost,
                      public SetupHost,
@@ -81,6 +83,16 @@ public:
     static QString preflightCheck(const QString &path);
     // The alarm engine, created on first use.
     AlarmEngine &alarm();
+    // Every alarm (read from the settings when first asked for).
+    AlarmList &alarmList();
+    // "Rousewick Alarms", created when first shown.
+    frmAlarms &alarmsWindow();
+    void showAlarms() override;
+    // The tray menu's "Skip <day> <time>" entries: (alarm, text, skipped) for each alarm on.
+    QList<SkipEntry> skipEntries() const override;
+    void toggleSkip(int id) override;
+    // "Tue 7:00:00 AM Work (in 7 h 12 min)" or "No alarm is set."
+    QString nextAlarmText() const;
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -105,6 +117,7 @@ public:
     void clockUnloaded() override;
 
     // What the windows ask of the alarm and the player, through their hosts.
+    void alarmSetupChanged() override;
     bool alarmArmed() const override;
     void setAlarmArmed(bool on) override;
     void setSnoozeMinutes(int16_t minutes) override;
@@ -126,7 +139,8 @@ public:
     void splashUnloaded(bool showAbout) override;
 
     // A command handed over by a later start or by the command line: "show" (as the tray's
-    // "&Show Clock"), "snooze", "shut-off" and "quit" (as the clock's menu commands).
+    // "&Show Clock"), "snooze", "shut-off" and "quit" (as the clock's menu commands), "alarms"
+    // (the Alarms window).
     void runCommand(const QString &command);
 
     // On a Wayland session without XWayland: says once, ever, what the clock cannot do there.
@@ -137,6 +151,7 @@ signals:
 
 private:
     void reportSettingsProblem(const QString &text);
+    void showAlarmStatus();
 
     platform::RegistryHive m_hive;
     modRegSettings m_settings;
@@ -152,7 +167,9 @@ private:
     std::function<QString(const QString &path)> m_preflight;
     std::unique_ptr<platform::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
+    std::unique_ptr<AlarmList> m_alarmList;
     std::unique_ptr<AlarmEngine> m_alarm;
+    std::unique_ptr<frmAlarms> m_alarmsWindow;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
     std::unique_ptr<frmAbout> m_about;
@@ -160,5 +177,6 @@ private:
     std::unique_ptr<platform::TrayShell> m_ownTrayShell;
     platform::TrayShell *m_trayShell;
     bool m_taskVisible = true;
+    bool m_alarmsAtStart = false;
     std::function<void()> m_quit;
 };

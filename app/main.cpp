@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "alarm/AlarmList.h"
 #include "app/CommandLine.h"
 #include "app/RousewickApp.h"
 #include "core/Look.h"
+#include "core/SettingsCatalogue.h"
 #include "core/WindowRoles.h"
+#include "core/modRegSettings.h"
 #include "desktop/SingleInstance.h"
 #include "desktop/WindowSystem.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <cstdio>
@@ -26,6 +30,43 @@ int reportHandOver(const platform::SingleInstance::Answer &answer, const QString
                  qPrintable(option.isEmpty() ? QString() : QLatin1Char(' ') + option),
                  qPrintable(why));
     return 1;
+}
+
+// The next alarm, as the running clock has it, or else as the settings file has it (read only:
+// a file that does not read is left as it is, and said).
+int printNextAlarm()
+{
+    const auto answer =
+        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), "next");
+    if (answer.delivered && answer.reply != "ok") {
+        std::printf("%s\n", answer.reply.constData());
+        return 0;
+    }
+    const QString path = platform::RegistryHive::defaultPath();
+    QFile file(path);
+    platform::RegistryHive hive;
+    if (file.open(QIODevice::ReadOnly)) {
+        QString error;
+        auto parsed = platform::RegistryHive::parse(file.read(1 << 20), &error);
+        if (!parsed) {
+            std::fprintf(stderr, "rousewick --next: the settings file %s does not read (%s).\n",
+                         qPrintable(path), qPrintable(error));
+            return 1;
+        }
+        hive.adopt(std::move(*parsed));
+    }
+    modRegSettings settings(hive);
+    AlarmList alarms(settings);
+    alarms.load();
+    // Alarm Setup's alarm is set at a start when its stored time reads as a time.
+    const auto main = [&settings](const char *name) {
+        return settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                     QLatin1String(name));
+    };
+    const auto time = AlarmRules::readTypedTime(main("AlarmTime"));
+    alarms.mirrorFirst(time.has_value(), time.value_or(QTime()), main("AlarmSound"), 10);
+    std::printf("%s\n", qPrintable(alarms.nextText(QDateTime::currentDateTime())));
+    return 0;
 }
 
 // Hands a command to the clock already running for this user and display.
@@ -56,7 +97,16 @@ int main(int argc, char *argv[])
         return 2;
     case CommandLine::Request::Remote: {
         QCoreApplication core(argc, argv);
-        return handOver(request.command, request.option);
+        if (request.command == "next")
+            return printNextAlarm();
+        if (request.command != "alarms")
+            return handOver(request.command, request.option);
+        // "--alarms" opens the window in the running clock, or starts one with it open.
+        const auto answer = platform::SingleInstance::send(
+            platform::SingleInstance::rendezvousPath(), request.command);
+        if (!answer.notRunning)
+            return reportHandOver(answer, request.option);
+        break;
     }
     case CommandLine::Request::Start:
         break;
@@ -99,6 +149,11 @@ int main(int argc, char *argv[])
     RousewickApp program(options);
     QObject::connect(&instance, &platform::SingleInstance::commandReceived, &program,
                      &RousewickApp::runCommand, Qt::QueuedConnection);
+    instance.setAnswer([&program](const QString &command) {
+        return command == QLatin1String("next") ? program.nextAlarmText().toUtf8() : QByteArray();
+    });
+    if (request.command == "alarms")
+        program.runCommand(QStringLiteral("alarms"));
     program.start();
     if (platform::WindowSystem::nativeWayland())
         program.tellAboutNativeWayland();

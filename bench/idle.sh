@@ -64,8 +64,8 @@ measure() { # case name
     report "bare clock" "$b_sw0" "$b_sw1" "$b_cpu0" "$b_cpu1" $bare_pid
     awk -v a="$c_sw0" -v b="$c_sw1" -v c="$b_sw0" -v d="$b_sw1" -v n="$1" \
         'BEGIN { if (d > c) printf "switch ratio rousewick/bare (%s, shown): %.2f (target <= 1.05)\n", n, (b-a)/(d-c) }'
-    # Hidden in the tray ("Minimize to Tray", the fourth entry of its menu).
-    pick_from_clock_menu 4
+    # Hidden in the tray ("Minimize to Tray", the fifth entry of its menu).
+    pick_from_clock_menu 5
     sleep 3
     read -r c_sw0 c_cpu0 < <(sample $PROGRAM_PID)
     sleep "$seconds"

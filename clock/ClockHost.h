@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QString;
+#include <QList>
+#include <QString>
+
 class QWidget;
 class TimeSource;
 class modRegSettings;
@@ -41,4 +43,14 @@ public:
     virtual void quit() = 0;
     // Why the computer cannot be woken from sleep for the alarm; empty when it can be.
     virtual QString wakeNote() const = 0;
+    // "Alarms...": the window that keeps every alarm.
+    virtual void showAlarms() = 0;
+    // The tray menu's "Skip <day> <time>" entries, one for each alarm that is on.
+    struct SkipEntry {
+        int id;
+        QString text;
+        bool skipped;
+    };
+    virtual QList<SkipEntry> skipEntries() const = 0;
+    virtual void toggleSkip(int id) = 0;
 };

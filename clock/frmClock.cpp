@@ -74,6 +74,7 @@ frmClock::frmClock(ClockHost &host)
     };
     mnuFont = entry("mnuFont", QStringLiteral("Font"));
     mnuSettings = entry("mnuSettings", QStringLiteral("Settings"));
+    mnuAlarms = entry("mnuAlarms", QStringLiteral("Alarms..."));
     mnuOnTop = entry("mnuOnTop", QStringLiteral("Always on Top"));
     mnuOnTop->setCheckable(true);
     mnuSysTray = entry("mnuSysTray", QStringLiteral("Minimize to Tray"));
@@ -91,6 +92,7 @@ frmClock::frmClock(ClockHost &host)
 
     connect(mnuFont, &QAction::triggered, this, &frmClock::mnuFont_Click);
     connect(mnuSettings, &QAction::triggered, this, &frmClock::mnuSettings_Click);
+    connect(mnuAlarms, &QAction::triggered, this, [this] { m_app.showAlarms(); });
     connect(mnuOnTop, &QAction::triggered, this, &frmClock::mnuOnTop_Click);
     connect(mnuSysTray, &QAction::triggered, this, &frmClock::mnuSysTray_Click);
     connect(mnuHelp, &QAction::triggered, this, &frmClock::mnuHelp_Click);
@@ -122,6 +124,11 @@ void frmClock::buildTrayMenu()
     bold.setBold(true);
     show->setFont(bold);
     hTrayMenu->setDefaultAction(show);
+    QAction *alarms = hTrayMenu->addAction(QStringLiteral("Alarms..."));
+    alarms->setObjectName(QStringLiteral("mnuTrayAlarms"));
+    connect(
+        alarms, &QAction::triggered, this, [this] { m_app.showAlarms(); }, Qt::QueuedConnection);
+    connect(hTrayMenu, &QMenu::aboutToShow, this, &frmClock::fillSkipEntries);
     item(QStringLiteral("&About"), 0x2001);
     hTrayMenu->addSeparator();
     item(QStringLiteral("&Exit"), 0x2002);

@@ -65,6 +65,7 @@ public:
     QMenu *mnuMain;
     QAction *mnuFont;
     QAction *mnuSettings;
+    QAction *mnuAlarms; // "Alarms...": every alarm, in a window of its own
     QAction *mnuOnTop;
     QAction *mnuSysTray;
     QAction *mnuSnooze;
@@ -87,6 +88,8 @@ signals:
 public:
     // A line for the tray icon's tip: why the computer cannot be woken for the alarm.
     void showWakeNote(const QString &note);
+    // What rings, or the next alarm: the clock's tip and a line of the tray icon's.
+    void showAlarmStatus(const QString &line);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -111,6 +114,10 @@ private:
     void buildTrayMenu();
     void showInTray();
     void placeLines();
+    void showTrayTip();
+    void fillSkipEntries();
+    QString m_wakeNote, m_alarmStatus;
+    QList<QAction *> m_skipEntries;
 
     ClockHost &m_app;
     bool m_unloaded = false;

@@ -29,10 +29,44 @@ void frmClock::showInTray()
 
 void frmClock::showWakeNote(const QString &note)
 {
-    // The tip holds 63 bytes: the short form; Alarm Setup has the reason.
-    IconEvent->setTrayTip(
-        QStringLiteral("Double Click to Show Clock") +
-        (note.isEmpty() ? QString() : QStringLiteral("\nCannot wake the computer")));
+    m_wakeNote = note;
+    showTrayTip();
+}
+
+void frmClock::showAlarmStatus(const QString &line)
+{
+    m_alarmStatus = line;
+    setToolTip(line);
+    showTrayTip();
+}
+
+// The tip holds 63 bytes: what rings or comes next, and a short word where the computer cannot
+// be woken (Alarm Setup has the reason).
+void frmClock::showTrayTip()
+{
+    QString tip = QStringLiteral("Double Click to Show Clock");
+    if (!m_alarmStatus.isEmpty())
+        tip += QLatin1Char('\n') + m_alarmStatus;
+    if (!m_wakeNote.isEmpty())
+        tip += QStringLiteral("\nCannot wake the computer");
+    IconEvent->setTrayTip(tip);
+}
+
+// The tray menu's "Skip <day> <time>" entries, as the alarms are when it opens.
+void frmClock::fillSkipEntries()
+{
+    qDeleteAll(m_skipEntries);
+    m_skipEntries.clear();
+    QAction *before = hTrayMenu->actions().value(2); // after "Show Clock" and "Alarms..."
+    for (const ClockHost::SkipEntry &entry : m_app.skipEntries()) {
+        auto *a = new QAction(entry.text, hTrayMenu);
+        a->setCheckable(true);
+        a->setChecked(entry.skipped);
+        const int id = entry.id;
+        connect(a, &QAction::triggered, this, [this, id] { m_app.toggleSkip(id); });
+        hTrayMenu->insertAction(before, a);
+        m_skipEntries << a;
+    }
 }
 
 void frmClock::mnuFont_Click()

@@ -23,8 +23,9 @@ namespace platform
 namespace
 {
 
-const QStringList kCommands = {QStringLiteral("show"), QStringLiteral("snooze"),
-                               QStringLiteral("shut-off"), QStringLiteral("quit")};
+const QStringList kCommands = {QStringLiteral("show"),     QStringLiteral("snooze"),
+                               QStringLiteral("shut-off"), QStringLiteral("quit"),
+                               QStringLiteral("alarms"),   QStringLiteral("next")};
 
 // ":0", ":0.0" and "unix:0" name the same X display; other names keep their letters.
 QString displayKey()
@@ -194,7 +195,12 @@ void SingleInstance::serve()
             }
             const QString command = QString::fromUtf8(socket->readLine(64)).trimmed();
             const bool known = kCommands.contains(command);
-            socket->write(known ? "ok\n" : "unknown command\n");
+            // A question is answered with its answer; a command with "ok".
+            QByteArray reply = known ? QByteArray("ok") : QByteArray("unknown command");
+            if (known && m_answer)
+                if (const QByteArray answer = m_answer(command); !answer.isEmpty())
+                    reply = answer;
+            socket->write(reply + '\n');
             socket->flush();
             socket->disconnectFromServer();
             if (known)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,8 +43,15 @@ public:
     // The folder of the rendezvous: made when missing, refused unless it is ours and private.
     static bool securePrivateFolder(const QString &folder, QString *error);
 
+    // Answers a question ("next") with text of its own instead of "ok"; empty: "ok".
+    void setAnswer(std::function<QByteArray(const QString &command)> answer)
+    {
+        m_answer = std::move(answer);
+    }
+
 signals:
-    // A later start asked for this ("show", "snooze", "shut-off", "quit"); answered already.
+    // A later start asked for this ("show", "snooze", "shut-off", "quit", "alarms", "next");
+    // answered already.
     void commandReceived(const QString &command);
 
 private:
@@ -52,6 +60,7 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
+    std::function<QByteArray(const QString &)> m_answer;
 };
 
 } // namespace platform

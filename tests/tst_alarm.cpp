@@ -86,7 +86,8 @@ private slots:
     {
         Program p;
         QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
-        QCOMPARE(p.clock().IconEvent->TrayTip(), QStringLiteral("Double Click to Show Clock"));
+        QCOMPARE(p.clock().IconEvent->TrayTip(),
+                 QStringLiteral("Double Click to Show Clock\nNo alarm is set."));
         const QString note = QStringLiteral("Cannot wake this computer from sleep: this computer "
                                             "has no real-time clock that can wake it.");
         p.main().showWakeNote(note);
@@ -99,11 +100,89 @@ private slots:
                     .startsWith(note));
         QVERIFY(p.main().lblWake->toolTip().startsWith(note));
         QCOMPARE(p.clock().IconEvent->TrayTip(),
-                 QStringLiteral("Double Click to Show Clock\nCannot wake the computer"));
+                 QStringLiteral("Double Click to Show Clock\nNo alarm is set.\nCannot wake the "
+                                "computer"));
         p.setAlarm(QStringLiteral("7:00"));
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
         p.main().showWakeNote(QString());
         QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
+    }
+
+    // Several alarms on their own days: those due in one second ring once, each rings only on
+    // its days with its own sound, a once alarm switches itself off, a skipped day stays quiet,
+    // and what rings is said.
+    void severalAlarmsOnTheirDays()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("7:00")); // Alarm Setup's: every day
+        AlarmList &list = p.app->alarmList();
+        const auto add = [&list](QTime time, int days, const char *label, const char *sound) {
+            Alarm a = *list.find(list.add());
+            a.time = time;
+            a.days = days;
+            a.label = QLatin1String(label);
+            a.sound = QLatin1String(sound);
+            list.update(a);
+            return a.id;
+        };
+        add(QTime(7, 0), AlarmRules::Days::Weekdays, "Work", "work.wav");
+        add(QTime(9, 0), AlarmRules::Days::of(6), "Market", "market.wav");
+        const int train = add(QTime(5, 15), AlarmRules::Days::Once, "Train", "train.wav");
+        p.mci.playable << QStringLiteral("work.wav") << QStringLiteral("market.wav")
+                       << QStringLiteral("train.wav");
+        QSignalSpy rang(&p.engine(), &AlarmEngine::rang);
+        QSignalSpy ringing(&p.engine(), &AlarmEngine::ringingChanged);
+        const auto ringsAt = [&](QDate day, QTime time) {
+            rang.clear();
+            p.mci.clear();
+            p.tickAt(time.addSecs(-1), day);
+            p.tickAt(time, day);
+            return rang.size();
+        };
+        const QDate monday = Today, saturday = Today.addDays(5);
+        // The wake is aimed at the earliest of them: the train.
+        p.time.set(QDateTime(monday, QTime(5, 0)));
+        p.engine().Timer1_Timer();
+        QCOMPARE(p.engine().msToAlarmWake(), 15 * 60 * 1000 + 2);
+        QCOMPARE(ringsAt(monday, QTime(5, 15)), 1);
+        QVERIFY(p.mci.commands.contains(QStringLiteral("open \"train.wav\" alias song")));
+        QCOMPARE(p.engine().ringingText(), QStringLiteral("5:15:00 AM Train"));
+        QVERIFY(!list.find(train)->enabled); // once: now off
+        p.act(QStringLiteral("esc"));
+        QCOMPARE(p.engine().ringingText(), QString());
+        // Monday 7:00: Alarm Setup's and Work together, one ring, Alarm Setup's sound.
+        QCOMPARE(ringsAt(monday, QTime(7, 0)), 1);
+        QCOMPARE(p.opens(), 1);
+        QVERIFY(p.mci.commands.contains(QStringLiteral("open \"Alarm.wav\" alias song")));
+        QCOMPARE(p.engine().ringingText(), QStringLiteral("7:00:00 AM Work"));
+        p.act(QStringLiteral("esc"));
+        QCOMPARE(ringsAt(monday, QTime(9, 0)), 0);             // Market is Saturday's
+        QCOMPARE(ringsAt(monday.addDays(1), QTime(5, 15)), 0); // the train went once
+        // Saturday: Alarm Setup's at 7:00 (not Work), Market at 9:00 with its sound.
+        QCOMPARE(ringsAt(saturday, QTime(7, 0)), 1);
+        QCOMPARE(p.engine().ringingText(), QStringLiteral("7:00:00 AM"));
+        p.act(QStringLiteral("esc"));
+        QCOMPARE(ringsAt(saturday, QTime(9, 0)), 1);
+        QVERIFY(p.mci.commands.contains(QStringLiteral("open \"market.wav\" alias song")));
+        // Alarm Setup's sound is what it played itself, not another alarm's.
+        QCOMPARE(p.main().alarmSoundPath(), QStringLiteral("Alarm.wav"));
+        p.act(QStringLiteral("esc"));
+        // Alarm Setup's alarm on work days only, next Monday skipped: a quiet Monday morning.
+        Alarm first = list.first();
+        first.days = AlarmRules::Days::Weekdays;
+        list.update(first);
+        p.time.set(QDateTime(saturday, QTime(12, 0)));
+        list.skipNext(0, p.time.now());
+        for (const Alarm &a : list.alarms())
+            if (a.id != 0)
+                list.remove(a.id);
+        QCOMPARE(ringsAt(saturday.addDays(1), QTime(7, 0)), 0);
+        QCOMPARE(ringsAt(saturday.addDays(2), QTime(7, 0)), 0); // skipped
+        QCOMPARE(ringsAt(saturday.addDays(3), QTime(7, 0)), 1);
+        QVERIFY(!list.first().skipDate.isValid()); // forgotten once passed
+        // Only what the jumps over whole days left out is told: each alarm of the day before.
+        for (const QString &told : p.notices())
+            QVERIFY2(told.contains(QStringLiteral("missed the alarm set for")), qPrintable(told));
     }
 
     void usHourListIsTheClassicOne()

@@ -183,6 +183,145 @@ private slots:
         QCOMPARE(rings, QList<QDateTime>{utc(2026, 10, 25, 0, 30)});
     }
 
+    // The next ring of an alarm on some days, over both nights the clocks change in three time
+    // zones (Berlin and New York in the north, Sydney in the south), once, and a skipped day.
+    void nextRingOnItsDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("after"); // UTC
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("skip");
+        QTest::addColumn<QDateTime>("ring"); // UTC
+        using namespace AlarmRules;
+        const int sunday = Days::of(7), monWedFri = Days::of(1) | Days::of(3) | Days::of(5);
+        const QByteArray berlin = "Europe/Berlin", newYork = "America/New_York",
+                         sydney = "Australia/Sydney";
+        // Friday 23 October 2026, 8:00 in Berlin; Berlin's clocks go back on Sunday the 25th.
+        const QDateTime friday = utc(2026, 10, 23, 6, 0);
+        QTest::newRow("Berlin work days, Friday evening: Monday, in winter time")
+            << berlin << friday << QTime(6, 30) << int(Days::Weekdays) << QDate()
+            << utc(2026, 10, 26, 5, 30);
+        QTest::newRow("Berlin weekend: Saturday, in summer time")
+            << berlin << friday << QTime(9, 0) << int(Days::Weekend) << QDate()
+            << utc(2026, 10, 24, 7, 0);
+        QTest::newRow("Berlin Sunday 2:30, the hour that comes twice: the first")
+            << berlin << friday << QTime(2, 30) << sunday << QDate() << utc(2026, 10, 25, 0, 30);
+        QTest::newRow("Berlin every day: the next morning")
+            << berlin << friday << QTime(7, 0) << int(Days::Every) << QDate()
+            << utc(2026, 10, 24, 5, 0);
+        QTest::newRow("Berlin Mon, Wed, Fri, on Friday after its time: Monday")
+            << berlin << friday << QTime(7, 0) << monWedFri << QDate() << utc(2026, 10, 26, 6, 0);
+        QTest::newRow("Berlin spring: Sunday 2:30 is skipped by the clocks, rings at 3:00")
+            << berlin << utc(2026, 3, 28, 12, 0) << QTime(2, 30) << sunday << QDate()
+            << utc(2026, 3, 29, 1, 0);
+        QTest::newRow("New York spring: Sunday 2:30 rings as the clocks land at 3:00")
+            << newYork << utc(2026, 3, 7, 17, 0) << QTime(2, 30) << sunday << QDate()
+            << utc(2026, 3, 8, 7, 0);
+        QTest::newRow("New York autumn: Sunday 1:30, the first of the two")
+            << newYork << utc(2026, 10, 31, 16, 0) << QTime(1, 30) << sunday << QDate()
+            << utc(2026, 11, 1, 5, 30);
+        QTest::newRow("New York work days over the autumn weekend")
+            << newYork << utc(2026, 10, 30, 16, 0) << QTime(6, 30) << int(Days::Weekdays) << QDate()
+            << utc(2026, 11, 2, 11, 30);
+        QTest::newRow("Sydney spring (October): Sunday 2:30 rings at 3:00")
+            << sydney << utc(2026, 10, 3, 2, 0) << QTime(2, 30) << sunday << QDate()
+            << utc(2026, 10, 3, 16, 0);
+        QTest::newRow("Sydney autumn (April): Sunday 2:30, the first of the two")
+            << sydney << utc(2026, 4, 4, 2, 0) << QTime(2, 30) << sunday << QDate()
+            << utc(2026, 4, 4, 15, 30);
+        QTest::newRow("Sydney weekend") << sydney << utc(2026, 10, 1, 2, 0) << QTime(9, 0)
+                                        << int(Days::Weekend) << QDate() << utc(2026, 10, 2, 23, 0);
+        QTest::newRow("once: the next 5:15 to come")
+            << berlin << utc(2026, 10, 21, 6, 0) << QTime(5, 15) << int(Days::Once) << QDate()
+            << utc(2026, 10, 22, 3, 15);
+        QTest::newRow("once, later the same day")
+            << berlin << utc(2026, 10, 21, 6, 0) << QTime(23, 0) << int(Days::Once) << QDate()
+            << utc(2026, 10, 21, 21, 0);
+        QTest::newRow("work days, Thursday skipped: Friday")
+            << berlin << utc(2026, 10, 21, 6, 0) << QTime(6, 30) << int(Days::Weekdays)
+            << QDate(2026, 10, 22) << utc(2026, 10, 23, 4, 30);
+        QTest::newRow("a skip already past changes nothing")
+            << berlin << utc(2026, 10, 21, 6, 0) << QTime(6, 30) << int(Days::Weekdays)
+            << QDate(2026, 10, 20) << utc(2026, 10, 22, 4, 30);
+        QTest::newRow("Sunday only, that Sunday skipped: a week later")
+            << berlin << friday << QTime(9, 0) << sunday << QDate(2026, 10, 25)
+            << utc(2026, 11, 1, 8, 0);
+    }
+    void nextRingOnItsDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, after);
+        QFETCH(QTime, time);
+        QFETCH(int, days);
+        QFETCH(QDate, skip);
+        QFETCH(QDateTime, ring);
+        const QTimeZone tz(zone);
+        const AlarmRules::Schedule schedule{time, days, skip};
+        const auto next = AlarmRules::nextRingInstant(after, schedule, tz);
+        QVERIFY(next);
+        QCOMPARE(next->toUTC(), ring);
+        // The trigger, looking at every minute from `after`, rings there and nowhere before.
+        Trigger trigger;
+        trigger.arm(after);
+        QDateTime rang;
+        for (QDateTime at = after; at <= ring.addSecs(60) && !rang.isValid(); at = at.addSecs(60))
+            if (const auto d = trigger.examine(at, schedule, tz); d.outcome == Outcome::Ring)
+                rang = d.instant.toUTC();
+        QCOMPARE(rang, ring);
+    }
+
+    // An alarm follows the wall clock: moved to another zone between two alarms, 7:00 is the
+    // new zone's 7:00.
+    void aZoneChangeBetweenTwoAlarms()
+    {
+        const AlarmRules::Schedule work{QTime(7, 0), AlarmRules::Days::Weekdays, QDate()};
+        const QDateTime monday = utc(2026, 10, 26, 7, 0); // 8:00 in Berlin
+        const auto berlin = AlarmRules::nextRingInstant(monday, work, QTimeZone("Europe/Berlin"));
+        const auto newYork =
+            AlarmRules::nextRingInstant(monday, work, QTimeZone("America/New_York"));
+        QCOMPARE(berlin->toUTC(), utc(2026, 10, 27, 6, 0));
+        QCOMPARE(newYork->toUTC(), utc(2026, 10, 26, 11, 0)); // still Monday morning there
+    }
+
+    void shortDays_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("text");
+        using namespace AlarmRules;
+        QTest::newRow("every day") << int(Days::Every) << "Every day";
+        QTest::newRow("work days") << int(Days::Weekdays) << QString::fromUtf8("Mon–Fri");
+        QTest::newRow("weekend") << int(Days::Weekend) << "Sat, Sun";
+        QTest::newRow("once") << int(Days::Once) << "Once";
+        QTest::newRow("Mon, Wed, Fri")
+            << (Days::of(1) | Days::of(3) | Days::of(5)) << "Mon, Wed, Fri";
+        QTest::newRow("a run and one more")
+            << (Days::of(1) | Days::of(2) | Days::of(3) | Days::of(6))
+            << QString::fromUtf8("Mon–Wed, Sat");
+        QTest::newRow("Saturday") << Days::of(6) << "Sat";
+    }
+    void shortDays()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, text);
+        QCOMPARE(AlarmRules::shortDays(days, QLocale(QLocale::English, QLocale::UnitedStates)),
+                 text);
+    }
+
+    void nextAlarmText()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QDateTime now(QDate(2026, 12, 14), QTime(23, 48));
+        QCOMPARE(AlarmRules::nextAlarmText(now, QDateTime(QDate(2026, 12, 15), QTime(7, 0)),
+                                           QStringLiteral("Work")),
+                 QStringLiteral("Tue 7:00:00 AM Work (in 7 h 12 min)"));
+        QCOMPARE(AlarmRules::nextAlarmText(now, QDateTime(QDate(2026, 12, 15), QTime(0, 5)), {}),
+                 QStringLiteral("Tue 12:05:00 AM (in 17 min)"));
+        QCOMPARE(AlarmRules::nextAlarmText(now, QDateTime(QDate(2026, 12, 19), QTime(9, 0)),
+                                           QStringLiteral("Market")),
+                 QStringLiteral("Sat 9:00:00 AM Market (in 4 d 9 h)"));
+    }
+
     // What the check before an alarm tells, for each thing between the sound and the ear.
     void hearingProblems_data()
     {

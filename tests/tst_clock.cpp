@@ -126,7 +126,12 @@ void tst_clock::seededLoadGivesTheDefaultFace()
         QCOMPARE(l->palette().color(QPalette::WindowText), QColor(40, 208, 7));
     }
     QCOMPARE(c.mask().boundingRect(), QRect(0, 0, 242, 139));
-    QCOMPARE(c.findChild<QMenu *>(QStringLiteral("mnuMain"))->actions().size(), 8);
+    QStringList entries;
+    for (QAction *a : c.findChild<QMenu *>(QStringLiteral("mnuMain"))->actions())
+        entries << a->text();
+    QCOMPARE(entries,
+             (QStringList{"Font", "Settings", "Alarms...", "Always on Top", "Minimize to Tray",
+                          "Snooze", "Shut Off Alarm", "Help", "Exit"}));
     QVERIFY(!c.mnuOnTop->isChecked());
 }
 

@@ -125,13 +125,14 @@ private slots:
     {
         Program p;
         QMenu *menu = p.clock().hTrayMenu;
-        QCOMPARE(menu->actions().size(), 4);
+        QCOMPARE(menu->actions().size(), 5);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Show Clock"));
         QVERIFY(menu->actions()[0]->font().bold());
         QCOMPARE(menu->defaultAction(), menu->actions()[0]);
-        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("&About"));
-        QVERIFY(menu->actions()[2]->isSeparator());
-        QCOMPARE(menu->actions()[3]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Alarms..."));
+        QCOMPARE(menu->actions()[2]->text(), QStringLiteral("&About"));
+        QVERIFY(menu->actions()[3]->isSeparator());
+        QCOMPARE(menu->actions()[4]->text(), QStringLiteral("&Exit"));
         SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_RBUTTONUP);
         SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_LBUTTONDOWN);
         QVERIFY(!menu->isVisible());
@@ -143,7 +144,7 @@ private slots:
     void trayAboutShowsTheProductNotice()
     {
         Program p;
-        p.clock().hTrayMenu->actions()[1]->trigger();
+        p.clock().hTrayMenu->actions()[2]->trigger();
         QTRY_COMPARE(p.boxes.size(), 1); // the command is posted to the clock window
         QCOMPARE(p.boxes[0].title, QStringLiteral("Rousewick"));
         QCOMPARE(p.boxes[0].icon, MessageBox::Icon::Information);

@@ -4,6 +4,7 @@
 #include "ReadsAsShown.h"
 
 #include "about/frmAbout.h"
+#include "alarm/frmAlarms.h"
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
@@ -218,7 +219,9 @@ QStringList accessibilityFaults(QAccessibleInterface *node, const QString &path)
             faults << here + QStringLiteral(": named by its value");
     }
     const bool separator = role == QAccessible::MenuItem && name.isEmpty();
+    // A control switched off for now (Remove with nothing removable) has nothing to do.
     if (operated.contains(role) && role != QAccessible::EditableText && !separator &&
+        !node->state().disabled &&
         (!node->actionInterface() || node->actionInterface()->actionNames().isEmpty()))
         faults << here + QStringLiteral(": no action");
     for (int i = 0; i < node->childCount(); ++i)
@@ -241,8 +244,8 @@ void tst_startup::everyControlHasANameAScreenReaderCanSay()
     QTRY_VERIFY(app.hasClock());
     FontColorDialog font(nullptr, Qt::red);
     QList<QWidget *> windows = {
-        &app.clock(), &app.mainWindow(),   &app.about(),         &app.openUpdater(),
-        &font,        app.clock().mnuMain, app.clock().hTrayMenu};
+        &app.clock(), &app.mainWindow(),   &app.about(),          &app.openUpdater(),
+        &font,        app.clock().mnuMain, app.clock().hTrayMenu, &app.alarmsWindow()};
     for (QWidget *window : windows) {
         window->show();
         faults << accessibilityFaults(QAccessible::queryAccessibleInterface(window),

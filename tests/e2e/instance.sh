@@ -49,8 +49,8 @@ for option in --snooze --shut-off; do
     "$program" "$option" || fail "$option failed with the clock running"
 done
 
-# "Minimize to Tray" (the fourth entry) with no notification area keeps the clock reachable.
-pick_from_clock_menu 4
+# "Minimize to Tray" (the fifth entry) with no notification area keeps the clock reachable.
+pick_from_clock_menu 5
 # The command runs after the window effect's 200 ms: the clock asks to be iconic (with no window
 # manager here nothing iconifies it), and what it asks of the taskbar is asked with it.
 # Showing it in the taskbar again can make the clock a new X window.

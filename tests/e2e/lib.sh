@@ -237,7 +237,8 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$address_file")
 }
 
-# Picks entry $1 of the clock's menu (2 "Settings", 4 "Minimize to Tray", 6 "Shut Off Alarm")
+# Picks entry $1 of the clock's menu (2 "Settings", 3 "Alarms...", 5 "Minimize to Tray",
+# 7 "Shut Off Alarm")
 # from the keyboard: Shift+F10 on the clock opens it with "Font" chosen. The pointer goes to a
 # far corner first: a menu that opens under the pointer takes the item beneath it as chosen
 # whenever it sees the pointer, before or after the keys. (No --sync on the moves: it waits for

@@ -24,16 +24,18 @@ item=$(head -1 "$E2E_TMP/items")
 echo "item: $item"
 field() { /usr/bin/python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$item" "$1"; }
 service=$(field service)
-[ "$(field tooltip_title)" = "Double Click to Show Clock" ] || fail "tooltip: $(field tooltip_title)"
+# The tip, then the next alarm (none is set here).
+[ "$(field tooltip_title)" = "$(printf 'Double Click to Show Clock\nNo alarm is set.')" ] \
+    || fail "tooltip: $(field tooltip_title)"
 [ "$(field title | tr A-Z a-z)" = rousewick ] || fail "title: $(field title)"
 [ -n "$(field icon_name)" ] || [ "$(field icon_pixmaps)" != "[]" ] || fail "the item has no icon"
 
 # The item's menu is the tray menu.
 labels=$($host menu "$service" | tr '\n' '|')
-[ "$labels" = "_Show Clock|_About|_Exit|" ] || fail "the item's menu reads $labels"
+[ "$labels" = "_Show Clock|Alarms...|_About|_Exit|" ] || fail "the item's menu reads $labels"
 
-# Hide the clock with "Minimize to Tray" (the fourth entry of its own menu) ...
-pick_from_clock_menu 4
+# Hide the clock with "Minimize to Tray" (the fifth entry of its own menu) ...
+pick_from_clock_menu 5
 wait_for 5 lacks_window "242x139+0+0" || fail "Minimize to Tray did not hide the clock"
 # ... and one activation of the item brings it back.
 $host activate "$service" || fail "Activate failed"

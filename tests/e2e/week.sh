@@ -62,7 +62,7 @@ on_clock() {
     xdotool windowfocus "$(window_id "242x139+0+0")" 2>/dev/null || true
     xdotool mousemove 120 70 sleep 0.1 key "$1"
 }
-shut_off_from_menu() { pick_from_clock_menu 6; } # "Shut Off Alarm"
+shut_off_from_menu() { pick_from_clock_menu 7; } # "Shut Off Alarm"
 # Sleeps until $1 seconds (may be negative or fractional) after the day's alarm second.
 sleep_until() {
     local left

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AlarmList.h"
+
+#include "core/SettingText.h"
+#include "core/SettingsCatalogue.h"
+#include "core/modRegSettings.h"
+
+#include <QTimeZone>
+
+using platform::HKEY_LOCAL_MACHINE;
+
+namespace
+{
+
+const QString TimeForm = QStringLiteral("HH:mm:ss");
+const QString DateForm = QStringLiteral("yyyy-MM-dd");
+
+std::optional<int> wholeIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+AlarmList::AlarmList(modRegSettings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
+{
+    m_alarms << Alarm();
+}
+
+QString AlarmList::keyOf(int id) const
+{
+    return AlarmsKey + QLatin1Char('\\') + QString::number(id);
+}
+
+const Alarm *AlarmList::find(int id) const
+{
+    for (const Alarm &a : m_alarms)
+        if (a.id == id)
+            return &a;
+    return nullptr;
+}
+
+void AlarmList::load()
+{
+    Alarm first = m_alarms.constFirst();
+    const auto main = [this](const char *name) {
+        return m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                       QLatin1String(name));
+    };
+    // Absent (as on every first run) or unreadable: every day, as Alarm Setup's alarm always was.
+    first.days =
+        wholeIn(main("AlarmDays"), 0, AlarmRules::Days::Every).value_or(AlarmRules::Days::Every);
+    first.label = main("AlarmLabel");
+    m_alarms = {first};
+    for (int id = 1; id <= MaxStored; ++id)
+        if (m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
+            m_alarms << read(id);
+    emit changed();
+}
+
+Alarm AlarmList::read(int id) const
+{
+    const QString key = keyOf(id);
+    const auto value = [&](const char *name) {
+        return m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name));
+    };
+    Alarm a;
+    a.id = id;
+    QStringList bad;
+    const auto refuse = [&](const char *name) {
+        bad << QStringLiteral("\"%1\" (\"%2\")").arg(QLatin1String(name), value(name));
+    };
+    const QString enabled = value("Enabled");
+    if (const auto on = SettingText::toBool(enabled))
+        a.enabled = *on;
+    else if (!enabled.isEmpty())
+        refuse("Enabled");
+    a.time = QTime::fromString(value("Time"), TimeForm);
+    if (!a.time.isValid())
+        refuse("Time");
+    if (!value("Days").isEmpty()) {
+        if (const auto days = wholeIn(value("Days"), 0, AlarmRules::Days::Every))
+            a.days = *days;
+        else
+            refuse("Days");
+    }
+    a.label = value("Label");
+    a.sound = value("Sound");
+    if (!value("SnoozeMinutes").isEmpty()) {
+        if (const auto minutes = wholeIn(value("SnoozeMinutes"), 1, 32767))
+            a.snoozeMinutes = *minutes;
+        else
+            refuse("SnoozeMinutes");
+    }
+    if (!value("SkipDate").isEmpty()) {
+        a.skipDate = QDate::fromString(value("SkipDate"), DateForm);
+        if (!a.skipDate.isValid())
+            refuse("SkipDate");
+    }
+    if (!bad.isEmpty())
+        a.problem = QStringLiteral("Alarm %1 is off: its stored value %2 does not read. It is "
+                                   "kept as it is until you change the alarm.")
+                        .arg(id)
+                        .arg(bad.join(QStringLiteral(", ")));
+    return a;
+}
+
+void AlarmList::store(const Alarm &a)
+{
+    const auto batch = m_settings.batch();
+    const QString key = keyOf(a.id);
+    m_settings.CreateRegKey(HKEY_LOCAL_MACHINE, key);
+    const auto write = [&](const char *name, const QString &text) {
+        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, QLatin1String(name), text);
+    };
+    write("Enabled", SettingText::fromBool(a.enabled));
+    write("Time", a.time.toString(TimeForm));
+    write("Days", QString::number(a.days));
+    write("Label", a.label);
+    write("Sound", a.sound);
+    write("SnoozeMinutes", QString::number(a.snoozeMinutes));
+    write("SkipDate", a.skipDate.isValid() ? a.skipDate.toString(DateForm) : QString());
+}
+
+void AlarmList::mirrorFirst(bool enabled, const QTime &time, const QString &sound,
+                            int snoozeMinutes)
+{
+    Alarm &first = m_alarms.first();
+    if (first.enabled == enabled && first.time == time && first.sound == sound &&
+        first.snoozeMinutes == snoozeMinutes)
+        return;
+    first.enabled = enabled;
+    first.time = time;
+    first.sound = sound;
+    first.snoozeMinutes = snoozeMinutes;
+    emit changed();
+}
+
+int AlarmList::add()
+{
+    int id = 1;
+    for (const Alarm &a : m_alarms)
+        id = std::max(id, a.id + 1);
+    while (id <= MaxStored && m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
+        ++id;
+    if (id > MaxStored)
+        return -1;
+    Alarm a;
+    a.id = id;
+    a.enabled = true;
+    a.time = QTime(7, 0);
+    a.days = AlarmRules::Days::Weekdays;
+    store(a);
+    m_alarms << a;
+    emit changed();
+    return id;
+}
+
+void AlarmList::update(const Alarm &changed)
+{
+    for (Alarm &a : m_alarms) {
+        if (a.id != changed.id)
+            continue;
+        if (a.id == 0) {
+            // Only what is not Alarm Setup's is stored here; nothing is written that did not
+            // change, so a first run and an untouched alarm keep the file as it was.
+            const auto batch = m_settings.batch();
+            if (changed.days != a.days)
+                m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                         QStringLiteral("AlarmDays"),
+                                         QString::number(changed.days));
+            if (changed.label != a.label)
+                m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                         QStringLiteral("AlarmLabel"), changed.label);
+            const bool own = changed.enabled != a.enabled || changed.time != a.time ||
+                             changed.sound != a.sound || changed.snoozeMinutes != a.snoozeMinutes;
+            a.days = changed.days;
+            a.label = changed.label;
+            a.skipDate = changed.skipDate;
+            if (own)
+                emit firstEdited(changed);
+        } else {
+            a = changed;
+            a.problem.clear();
+            store(a);
+        }
+        emit this->changed();
+        return;
+    }
+}
+
+void AlarmList::remove(int id)
+{
+    if (id == 0)
+        return; // Alarm Setup's alarm stays; it can be switched off
+    for (qsizetype i = 0; i < m_alarms.size(); ++i) {
+        if (m_alarms[i].id != id)
+            continue;
+        m_settings.hive().deleteKey(HKEY_LOCAL_MACHINE, keyOf(id));
+        m_alarms.removeAt(i);
+        emit changed();
+        return;
+    }
+}
+
+void AlarmList::skipNext(int id, const QDateTime &now)
+{
+    const Alarm *found = find(id);
+    if (!found || !found->time.isValid())
+        return;
+    Alarm a = *found;
+    a.skipDate = QDate();
+    const auto next = AlarmRules::nextRingInstant(now, a.schedule(), now.timeZone());
+    if (!next)
+        return;
+    a.skipDate = next->toTimeZone(now.timeZone()).date();
+    update(a);
+    if (id == 0) // the first alarm's skip is not stored: it is gone with a restart
+        emit changed();
+}
+
+void AlarmList::unskip(int id)
+{
+    if (const Alarm *found = find(id)) {
+        Alarm a = *found;
+        a.skipDate = QDate();
+        update(a);
+    }
+}
+
+void AlarmList::rang(int id, const QDate &today)
+{
+    const Alarm *found = find(id);
+    if (found && found->days == AlarmRules::Days::Once && found->enabled) {
+        Alarm a = *found;
+        a.enabled = false;
+        update(a);
+    }
+    forgetPastSkips(today);
+}
+
+void AlarmList::forgetPastSkips(const QDate &today)
+{
+    for (const Alarm &a : QList<Alarm>(m_alarms))
+        if (a.skipDate.isValid() && a.skipDate < today)
+            unskip(a.id);
+}
+
+std::optional<AlarmList::Next> AlarmList::next(const QDateTime &after, const QTimeZone &zone) const
+{
+    std::optional<Next> best;
+    for (const Alarm &a : m_alarms) {
+        if (!a.armed())
+            continue;
+        const auto instant = AlarmRules::nextRingInstant(after, a.schedule(), zone);
+        if (!instant)
+            continue;
+        if (!best || *instant < best->instant)
+            best = Next{*instant, {a.id}};
+        else if (*instant == best->instant)
+            best->ids << a.id;
+    }
+    return best;
+}
+
+QString AlarmList::nextText(const QDateTime &now) const
+{
+    const auto n = next(now, now.timeZone());
+    if (!n)
+        return QStringLiteral("No alarm is set.");
+    QStringList labels;
+    for (const int id : n->ids)
+        if (const Alarm *a = find(id); a && !a->label.trimmed().isEmpty())
+            labels << a->label.trimmed();
+    return AlarmRules::nextAlarmText(now, n->instant, labels.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmAlarms.h"
+
+#include "audio/MusicModule.h"
+#include "core/Look.h"
+#include "core/MessageBox.h"
+#include "core/TimeSource.h"
+#include "core/TimeText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const char *const Style = R"(
+QWidget { color: rgb(0,255,0); background: black; }
+QListWidget, QLineEdit, QComboBox, QSpinBox { border: 1px solid rgb(0,255,0); }
+QListWidget::item:selected { color: black; background: rgb(0,255,0); }
+QComboBox QAbstractItemView { selection-color: black; selection-background-color: rgb(0,255,0); }
+QPushButton { color: #e8ffe8; border: 1px solid #3c7a3c; border-radius: 7px; padding: 3px 10px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4c8f4c, stop:0.5 #2d662d, stop:1 #1e4a1e); }
+QPushButton:checked, QPushButton:pressed { background: #1e4a1e; }
+QPushButton:focus, QCheckBox:focus, QListWidget:focus, QLineEdit:focus, QComboBox:focus,
+QSpinBox:focus { border: 2px solid #e8ffe8; }
+QPushButton:disabled, QCheckBox:disabled { color: #7a8a7a; }
+QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(0,255,0); }
+QCheckBox::indicator:checked { image: url(:/rousewick/check.svg); }
+)";
+
+const char *const DayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                "Friday", "Saturday", "Sunday"};
+
+QString chooseWithDialog(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &current)
+{
+    QFileDialog dialog(parent, title, QFileInfo(current).path(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().first();
+    return current;
+}
+
+// A caption that names the control beside it for a screen reader too.
+QLabel *caption(QWidget *parent, const QString &text, QWidget *control)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+} // namespace
+
+frmAlarms::frmAlarms(AlarmList &alarms, const TimeSource &time)
+    : QWidget(nullptr, Qt::Window), m_alarms(alarms), m_time(time), m_chooseFile(chooseWithDialog)
+{
+    setObjectName(QStringLiteral("frmAlarms"));
+    setWindowTitle(QStringLiteral("Rousewick Alarms"));
+    setWindowIcon(Look::programIcon());
+    setFont(Look::tahoma(9));
+    Look::blackBackground(this);
+    setStyleSheet(QLatin1String(Style));
+    build();
+    connect(&m_alarms, &AlarmList::changed, this, [this] {
+        refreshList();
+        showAlarm();
+    });
+    refreshList();
+    showAlarm();
+}
+
+void frmAlarms::build()
+{
+    lstAlarms = new QListWidget(this);
+    lstAlarms->setObjectName(QStringLiteral("lstAlarms"));
+    lstAlarms->setAccessibleName(QStringLiteral("Alarms"));
+    lstAlarms->setMinimumHeight(110);
+    const auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("Add Alarm"));
+    cmdRemove = button("cmdRemove", QStringLiteral("Remove Alarm"));
+    cmdSkip = button("cmdSkip", QStringLiteral("Skip Next"));
+    cmdSkip->setCheckable(true);
+    cmdSkip->setToolTip(QStringLiteral("Leaves out the alarm's next ring only; press again to "
+                                       "have it ring after all."));
+
+    chkOn = new QCheckBox(QStringLiteral("On"), this);
+    chkOn->setObjectName(QStringLiteral("chkOn"));
+    cboTime = new QComboBox(this);
+    cboTime->setObjectName(QStringLiteral("cboTime"));
+    cboTime->setEditable(true);
+    cboTime->setInsertPolicy(QComboBox::NoInsert);
+    for (int h = 0; h < 24; ++h)
+        cboTime->addItem(TimeText::timeOfDay(QTime(h, 0)));
+    cboTime->setAccessibleName(QStringLiteral("Alarm time to set"));
+    cboTime->lineEdit()->setAccessibleName(cboTime->accessibleName());
+    auto *timeCaption = caption(this, QStringLiteral("Alarm time to set"), cboTime);
+    timeCaption->hide(); // said by a screen reader: a drop-down's own name is its value
+    auto *timeLabel = new QLabel(QStringLiteral("Time :"), this);
+
+    for (int d = 0; d < 7; ++d) {
+        chkDays[size_t(d)] = new QCheckBox(QLatin1String(DayNames[d]), this);
+        chkDays[size_t(d)]->setObjectName(QStringLiteral("chk") + QLatin1String(DayNames[d]));
+    }
+    cmdEveryDay = button("cmdEveryDay", QStringLiteral("Every Day"));
+    cmdWeekdays = button("cmdWeekdays", QStringLiteral("Weekdays"));
+    cmdWeekend = button("cmdWeekend", QStringLiteral("Weekend"));
+    chkOnce = new QCheckBox(QStringLiteral("Once"), this);
+    chkOnce->setObjectName(QStringLiteral("chkOnce"));
+    chkOnce->setToolTip(QStringLiteral("Rings at the next such time, then switches itself off."));
+
+    txtLabel = new QLineEdit(this);
+    txtLabel->setObjectName(QStringLiteral("txtLabel"));
+    txtLabel->setAccessibleName(QStringLiteral("Label"));
+    txtLabel->setMaxLength(60);
+    auto *labelCaption = caption(this, QStringLiteral("Label :"), txtLabel);
+    cmdSound = button("cmdSound", QStringLiteral("Select Sound"));
+    lblSound = new QLabel(this);
+    lblSound->setObjectName(QStringLiteral("lblSound"));
+    auto *soundCaption = caption(this, QStringLiteral("Sound :"), lblSound);
+    spnSnooze = new QSpinBox(this);
+    spnSnooze->setObjectName(QStringLiteral("spnSnooze"));
+    spnSnooze->setRange(1, 32767);
+    spnSnooze->setSuffix(QStringLiteral(" min"));
+    spnSnooze->setAccessibleName(QStringLiteral("Snooze minutes"));
+    auto *snoozeCaption = caption(this, QStringLiteral("Snooze :"), spnSnooze);
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    Look::setColour(lblProblem, QPalette::WindowText, QColor(255, 128, 0));
+
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *w : {cmdAdd, cmdRemove, cmdSkip})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    auto *editor = new QGridLayout;
+    editor->addWidget(chkOn, 0, 0);
+    editor->addWidget(timeLabel, 0, 1, Qt::AlignRight);
+    editor->addWidget(cboTime, 0, 2, 1, 2);
+    auto *days = new QGridLayout;
+    for (int d = 0; d < 7; ++d)
+        days->addWidget(chkDays[size_t(d)], d / 4, d % 4);
+    editor->addLayout(days, 1, 0, 1, 4);
+    auto *presets = new QHBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cmdEveryDay, cmdWeekdays, cmdWeekend, chkOnce})
+        presets->addWidget(w);
+    presets->addStretch();
+    editor->addLayout(presets, 2, 0, 1, 4);
+    editor->addWidget(labelCaption, 3, 0, Qt::AlignRight);
+    editor->addWidget(txtLabel, 3, 1, 1, 3);
+    editor->addWidget(soundCaption, 4, 0, Qt::AlignRight);
+    editor->addWidget(lblSound, 4, 1, 1, 2);
+    editor->addWidget(cmdSound, 4, 3);
+    editor->addWidget(snoozeCaption, 5, 0, Qt::AlignRight);
+    editor->addWidget(spnSnooze, 5, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lstAlarms);
+    layout->addLayout(buttons);
+    layout->addLayout(editor);
+    layout->addWidget(lblProblem);
+    // Fits a 1024 x 600 screen with room for a panel.
+    setMaximumSize(1000, 540);
+    resize(520, 470);
+
+    connect(lstAlarms, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_loading || row < 0 || row >= m_alarms.alarms().size())
+            return;
+        m_current = m_alarms.alarms()[row].id;
+        showAlarm();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAlarms::addAlarm);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmAlarms::removeAlarm);
+    connect(cmdSkip, &QPushButton::clicked, this, &frmAlarms::skipNext);
+    connect(chkOn, &QCheckBox::toggled, this, &frmAlarms::apply);
+    connect(cboTime->lineEdit(), &QLineEdit::editingFinished, this, &frmAlarms::applyTime);
+    connect(cboTime, &QComboBox::activated, this, &frmAlarms::applyTime);
+    for (QCheckBox *day : chkDays)
+        connect(day, &QCheckBox::toggled, this, &frmAlarms::apply);
+    connect(chkOnce, &QCheckBox::toggled, this, &frmAlarms::apply);
+    connect(cmdEveryDay, &QPushButton::clicked, this, [this] { setDays(AlarmRules::Days::Every); });
+    connect(cmdWeekdays, &QPushButton::clicked, this,
+            [this] { setDays(AlarmRules::Days::Weekdays); });
+    connect(cmdWeekend, &QPushButton::clicked, this,
+            [this] { setDays(AlarmRules::Days::Weekend); });
+    connect(txtLabel, &QLineEdit::editingFinished, this, &frmAlarms::apply);
+    connect(cmdSound, &QPushButton::clicked, this, &frmAlarms::selectSound);
+    connect(spnSnooze, &QSpinBox::valueChanged, this, &frmAlarms::apply);
+}
+
+QString frmAlarms::rowText(const Alarm &a) const
+{
+    QStringList parts = {a.time.isValid() ? TimeText::timeOfDay(a.time) : QStringLiteral("--"),
+                         AlarmRules::shortDays(a.days)};
+    if (!a.label.isEmpty())
+        parts << a.label;
+    parts << (a.armed() ? QStringLiteral("On") : QStringLiteral("Off"));
+    if (a.skipDate.isValid())
+        parts << QStringLiteral("(skips %1)")
+                     .arg(QLocale().toString(a.skipDate, QStringLiteral("ddd d MMM")));
+    if (!a.problem.isEmpty())
+        parts << QStringLiteral("(a stored value does not read)");
+    return parts.join(QStringLiteral("   "));
+}
+
+void frmAlarms::refreshList()
+{
+    m_loading = true;
+    lstAlarms->clear();
+    int row = 0;
+    for (qsizetype i = 0; i < m_alarms.alarms().size(); ++i) {
+        lstAlarms->addItem(rowText(m_alarms.alarms()[i]));
+        if (m_alarms.alarms()[i].id == m_current)
+            row = int(i);
+    }
+    if (!m_alarms.find(m_current))
+        m_current = m_alarms.alarms().constFirst().id;
+    lstAlarms->setCurrentRow(row);
+    m_loading = false;
+}
+
+void frmAlarms::select(int id)
+{
+    if (!m_alarms.find(id))
+        return;
+    m_current = id;
+    refreshList();
+    showAlarm();
+}
+
+void frmAlarms::showAlarm()
+{
+    const Alarm *a = m_alarms.find(m_current);
+    if (!a)
+        return;
+    m_loading = true;
+    chkOn->setChecked(a->enabled && a->problem.isEmpty());
+    cboTime->setEditText(a->time.isValid() ? TimeText::timeOfDay(a->time) : QString());
+    const bool once = a->days == AlarmRules::Days::Once;
+    chkOnce->setChecked(once);
+    for (int d = 0; d < 7; ++d) {
+        chkDays[size_t(d)]->setChecked(!once && (a->days & AlarmRules::Days::of(d + 1)));
+        chkDays[size_t(d)]->setEnabled(!once);
+    }
+    txtLabel->setText(a->label);
+    lblSound->setText(a->sound.isEmpty() || a->sound == QLatin1String("None")
+                          ? QStringLiteral("Rousewick's own")
+                          : MusicModule::GetFileNamePart(a->sound));
+    spnSnooze->setValue(a->snoozeMinutes);
+    cmdRemove->setEnabled(a->id != 0); // Alarm Setup's alarm stays; it can be switched off
+    cmdSkip->setChecked(a->skipDate.isValid());
+    cmdSkip->setEnabled(a->armed());
+    lblProblem->setText(a->problem);
+    lblProblem->setVisible(!a->problem.isEmpty());
+    m_loading = false;
+}
+
+void frmAlarms::apply()
+{
+    const Alarm *found = m_alarms.find(m_current);
+    if (m_loading || !found)
+        return;
+    Alarm a = *found;
+    a.enabled = chkOn->isChecked();
+    if (chkOnce->isChecked()) {
+        a.days = AlarmRules::Days::Once;
+    } else {
+        int days = 0;
+        for (int d = 0; d < 7; ++d)
+            if (chkDays[size_t(d)]->isChecked())
+                days |= AlarmRules::Days::of(d + 1);
+        // No day ticked reads as once, as the "Once" box says.
+        a.days = days;
+    }
+    a.label = txtLabel->text();
+    a.snoozeMinutes = spnSnooze->value();
+    if (a.time.isValid() || !a.problem.isEmpty())
+        m_alarms.update(a);
+}
+
+// The time as typed in Alarm Setup: read the same way, and refused the same way.
+void frmAlarms::applyTime()
+{
+    const Alarm *found = m_alarms.find(m_current);
+    if (m_loading || !found)
+        return;
+    const auto time = AlarmRules::readTypedTime(cboTime->currentText());
+    if (!time) {
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+                         QStringLiteral("\"%1\" is not a time of day. Type the alarm time as the "
+                                        "clock shows it, such as %2, or as 7:30 or 19:30, or "
+                                        "pick an hour from the list. The alarm stays at %3.")
+                             .arg(cboTime->currentText(), TimeText::timeOfDay(QTime(7, 0)),
+                                  found->time.isValid() ? TimeText::timeOfDay(found->time)
+                                                        : QStringLiteral("no time")));
+        m_loading = true;
+        cboTime->setEditText(found->time.isValid() ? TimeText::timeOfDay(found->time) : QString());
+        m_loading = false;
+        return;
+    }
+    if (*time == found->time)
+        return;
+    Alarm a = *found;
+    a.time = *time;
+    a.skipDate = QDate(); // a new time: nothing left out of it
+    m_alarms.update(a);
+}
+
+void frmAlarms::setDays(int days)
+{
+    m_loading = true;
+    chkOnce->setChecked(false);
+    for (int d = 0; d < 7; ++d) {
+        chkDays[size_t(d)]->setEnabled(true);
+        chkDays[size_t(d)]->setChecked(days & AlarmRules::Days::of(d + 1));
+    }
+    m_loading = false;
+    apply();
+}
+
+void frmAlarms::addAlarm()
+{
+    const int id = m_alarms.add();
+    if (id < 0) {
+        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+                         QStringLiteral("Rousewick keeps %1 alarms at the most; remove one "
+                                        "first.")
+                             .arg(AlarmList::MaxStored + 1));
+        return;
+    }
+    select(id);
+    cboTime->setFocus();
+}
+
+void frmAlarms::removeAlarm()
+{
+    if (m_current == 0)
+        return;
+    m_alarms.remove(m_current);
+    m_current = 0;
+    refreshList();
+    showAlarm();
+    lstAlarms->setFocus();
+}
+
+void frmAlarms::skipNext(bool skip)
+{
+    if (skip)
+        m_alarms.skipNext(m_current, m_time.now());
+    else
+        m_alarms.unskip(m_current);
+}
+
+void frmAlarms::selectSound()
+{
+    const Alarm *found = m_alarms.find(m_current);
+    if (!found)
+        return;
+    const QString path =
+        m_chooseFile(this, QStringLiteral("Select Audio File for the Alarm"),
+                     QStringLiteral("Audio Files (*.wav *.mp3 *.ogg *.flac)"), found->sound);
+    activateWindow();
+    if (path == found->sound)
+        return;
+    Alarm a = *m_alarms.find(m_current);
+    a.sound = path;
+    m_alarms.update(a);
+}
+
+// Esc closes the window; Enter in the time box sets the time typed.
+void frmAlarms::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+             (focusWidget() == cboTime || cboTime->isAncestorOf(focusWidget())))
+        applyTime();
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+             qobject_cast<QPushButton *>(focusWidget()))
+        static_cast<QPushButton *>(focusWidget())->animateClick();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list of alarms and how it is stored: the other alarms under keys of their own, Alarm
+// Setup's alarm untouched until its days or label are changed, a value that does not read kept
+// as it is with the alarm off, and the next alarm of them all.
+#include "alarm/AlarmList.h"
+#include "core/SettingsCatalogue.h"
+#include "core/modRegSettings.h"
+#include "settings/RegistryHive.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::HKEY_LOCAL_MACHINE;
+using platform::RegistryHive;
+using namespace AlarmRules;
+
+namespace
+{
+
+QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString key(int n)
+{
+    return AlarmList::AlarmsKey + QLatin1Char('\\') + QString::number(n);
+}
+
+} // namespace
+
+class tst_alarmlist : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Stored as they were set, read back as they were, in a form no locale changes.
+    void storedAndReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        {
+            RegistryHive hive(path);
+            modRegSettings settings(hive);
+            AlarmList list(settings);
+            list.load();
+            const int work = list.add();
+            Alarm a = *list.find(work);
+            a.time = QTime(6, 30);
+            a.days = Days::Weekdays;
+            a.label = QStringLiteral("Work");
+            a.sound = QStringLiteral("/home/me/rooster.mp3");
+            a.snoozeMinutes = 7;
+            list.update(a);
+            const int market = list.add();
+            a = *list.find(market);
+            a.time = QTime(9, 0);
+            a.days = Days::of(6);
+            a.label = QStringLiteral("Market");
+            list.update(a);
+            QCOMPARE(work, 1);
+            QCOMPARE(market, 2);
+        }
+        const QByteArray text = fileText(path);
+        for (const char *line :
+             {"[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\Alarms\\1]",
+              "\"Enabled\"=\"True\"", "\"Time\"=\"06:30:00\"", "\"Days\"=\"31\"",
+              "\"Label\"=\"Work\"", "\"SnoozeMinutes\"=\"7\"", "\"Days\"=\"32\""})
+            QVERIFY2(text.contains(line), line);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // read elsewhere
+        RegistryHive hive(path);
+        QVERIFY(hive.load(QStringLiteral("x")).ok);
+        modRegSettings settings(hive);
+        AlarmList list(settings);
+        list.load();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(list.alarms().size(), 3);
+        const Alarm &work = *list.find(1);
+        QCOMPARE(work.time, QTime(6, 30));
+        QCOMPARE(work.days, int(Days::Weekdays));
+        QCOMPARE(work.label, QStringLiteral("Work"));
+        QCOMPARE(work.sound, QStringLiteral("/home/me/rooster.mp3"));
+        QCOMPARE(work.snoozeMinutes, 7);
+        QVERIFY(work.armed());
+        QCOMPARE(list.find(2)->label, QStringLiteral("Market"));
+        // Removed: its key goes, the others stay as they are.
+        list.remove(1);
+        QVERIFY(!settings.RegKeyExists(HKEY_LOCAL_MACHINE, key(1)));
+        QVERIFY(settings.RegKeyExists(HKEY_LOCAL_MACHINE, key(2)));
+    }
+
+    // Alarm Setup's alarm: nothing of it is written by the list until its days or label are
+    // changed, and only those then.
+    void theFirstAlarmWritesOnlyItsOwnExtras()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        RegistryHive hive(path);
+        modRegSettings settings(hive);
+        settings.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain);
+        settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                               QStringLiteral("AlarmTime"), QStringLiteral("7:00:00 AM"));
+        const QByteArray before = fileText(path);
+        AlarmList list(settings);
+        list.load();
+        list.mirrorFirst(true, QTime(7, 0), QString(), 10);
+        QCOMPARE(list.first().days, int(Days::Every));
+        QCOMPARE(fileText(path), before);
+        QSignalSpy edited(&list, &AlarmList::firstEdited);
+        Alarm first = list.first();
+        first.days = Days::Weekdays;
+        first.label = QStringLiteral("Work");
+        list.update(first);
+        QCOMPARE(edited.size(), 0); // nothing of Alarm Setup's changed
+        QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                       QStringLiteral("AlarmDays")),
+                 QStringLiteral("31"));
+        QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                       QStringLiteral("AlarmLabel")),
+                 QStringLiteral("Work"));
+        QVERIFY(!settings.RegKeyExists(HKEY_LOCAL_MACHINE, AlarmList::AlarmsKey));
+        // Its time changed in the list goes to Alarm Setup, its owner.
+        first = list.first();
+        first.time = QTime(6, 45);
+        list.update(first);
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited[0][0].value<Alarm>().time, QTime(6, 45));
+    }
+
+    // A stored alarm whose values do not read is shown off with the value named, and its key
+    // stays in the file as it was, through loads and other alarms' saves.
+    void aValueThatDoesNotReadIsKeptAsItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("time") << "Time"
+                              << "25:99";
+        QTest::newRow("time in a locale's form") << "Time"
+                                                 << "7:00 AM";
+        QTest::newRow("days") << "Days"
+                              << "200";
+        QTest::newRow("enabled") << "Enabled"
+                                 << "maybe";
+        QTest::newRow("snooze") << "SnoozeMinutes"
+                                << "0";
+        QTest::newRow("skip date") << "SkipDate"
+                                   << "tomorrow";
+    }
+    void aValueThatDoesNotReadIsKeptAsItIs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        RegistryHive hive(path);
+        modRegSettings settings(hive);
+        settings.CreateRegKey(HKEY_LOCAL_MACHINE, key(3));
+        const auto write = [&](const QString &n, const QString &v) {
+            settings.WriteRegValue(HKEY_LOCAL_MACHINE, key(3), n, v);
+        };
+        write(QStringLiteral("Enabled"), QStringLiteral("True"));
+        write(QStringLiteral("Time"), QStringLiteral("05:15:00"));
+        write(name, value);
+        AlarmList list(settings);
+        list.load();
+        const Alarm *a = list.find(3);
+        QVERIFY(a);
+        QVERIFY(!a->armed());
+        QVERIFY2(a->problem.contains(QStringLiteral("\"%1\" (\"%2\")").arg(name, value)),
+                 qPrintable(a->problem));
+        QVERIFY(
+            !list.next(QDateTime(QDate(2026, 12, 14), QTime(0, 0)), QTimeZone::systemTimeZone()));
+        list.add(); // another alarm saved: this one untouched
+        QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, key(3), name), value);
+        QVERIFY(list.find(4));
+    }
+
+    // The next alarm of them all; several due at one instant are one ring. "Skip Next" leaves out
+    // one ring and is forgotten once its day has passed; a once alarm switches itself off.
+    void nextSkipAndOnce()
+    {
+        QTemporaryDir dir;
+        RegistryHive hive(dir.filePath(QStringLiteral("registry.reg")));
+        modRegSettings settings(hive);
+        AlarmList list(settings);
+        list.load();
+        list.mirrorFirst(true, QTime(6, 30), QString(), 10); // Alarm Setup's, every day
+        const int work = list.add();                         // 7:00 on work days
+        Alarm w = *list.find(work);
+        w.time = QTime(6, 30);
+        w.label = QStringLiteral("Work");
+        list.update(w);
+        const int train = list.add();
+        Alarm t = *list.find(train);
+        t.time = QTime(5, 15);
+        t.days = Days::Once;
+        t.label = QStringLiteral("Train");
+        list.update(t);
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        const QDateTime monday(QDate(2026, 12, 14), QTime(0, 30)); // a Monday
+        auto next = list.next(monday, zone);
+        QCOMPARE(next->instant, QDateTime(QDate(2026, 12, 14), QTime(5, 15)));
+        QCOMPARE(next->ids, QList<int>{train});
+        list.rang(train, monday.date());
+        QVERIFY(!list.find(train)->enabled);
+        next = list.next(monday, zone);
+        QCOMPARE(next->ids, (QList<int>{0, work})); // two at once
+        QCOMPARE(list.nextText(monday), QStringLiteral("Mon 6:30:00 AM Work (in 6 h 0 min)"));
+        list.skipNext(work, monday);
+        QCOMPARE(list.find(work)->skipDate, monday.date());
+        QCOMPARE(list.next(monday, zone)->ids, QList<int>{0});
+        list.unskip(work);
+        QCOMPARE(list.next(monday, zone)->ids, (QList<int>{0, work}));
+        list.skipNext(work, monday);
+        list.forgetPastSkips(monday.date().addDays(1));
+        QVERIFY(!list.find(work)->skipDate.isValid());
+        list.mirrorFirst(false, QTime(6, 30), QString(), 10);
+        for (const Alarm &a : list.alarms())
+            if (a.id != 0) {
+                Alarm off = a;
+                off.enabled = false;
+                list.update(off);
+            }
+        QCOMPARE(list.nextText(monday), QStringLiteral("No alarm is set."));
+    }
+};
+
+QTEST_MAIN(tst_alarmlist)
+#include "tst_alarmlist.moc"

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Rousewick Alarms" from the keyboard alone: an alarm added, its time typed, labelled, set to
+// work days, switched off and on, and removed; a text that is no time refused; and the list
+// showing each alarm as it is.
+#include "ProgramFixture.h"
+#include "ReadsAsShown.h"
+
+#include "alarm/AlarmList.h"
+#include "alarm/frmAlarms.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+
+class tst_alarmswindow : public QObject
+{
+    Q_OBJECT
+
+    // Presses `key` on whatever has the keys now.
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key, mods);
+    }
+    // Tabs until the control named `name` (its objectName) has the keys.
+    static void tabTo(QWidget *window, const char *name)
+    {
+        for (int i = 0; i < 40; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            for (QWidget *w = focus; w && w != window; w = w->parentWidget())
+                if (w->objectName() == QLatin1String(name))
+                    return;
+            press(Qt::Key_Tab);
+        }
+        QFAIL(qPrintable(QStringLiteral("Tab never reached %1").arg(QLatin1String(name))));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void keyboardAlone()
+    {
+        Program p;
+        p.app->showAlarms();
+        frmAlarms &w = p.app->alarmsWindow();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Rousewick Alarms"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.width() <= 1024 && w.height() <= 600);
+        AlarmList &list = p.app->alarmList();
+        auto *rows = w.findChild<QListWidget *>(QStringLiteral("lstAlarms"));
+        QCOMPARE(rows->count(), 1); // Alarm Setup's alarm, always first
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdRemove"))->isEnabled());
+
+        rows->setFocus();
+        tabTo(&w, "cmdAdd");
+        press(Qt::Key_Space);
+        QCOMPARE(list.alarms().size(), 2);
+        const int id = list.alarms().last().id;
+        QCOMPARE(w.current(), id);
+        // The time, typed as in Alarm Setup; Enter sets it.
+        tabTo(&w, "cboTime");
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6:30"));
+        press(Qt::Key_Return);
+        QCOMPARE(list.find(id)->time, QTime(6, 30));
+        // No time: refused, and the alarm keeps its time.
+        press(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("soon"));
+        press(Qt::Key_Return);
+        QCOMPARE(p.boxes.size(), 1);
+        QVERIFY(p.boxes[0].text.contains(QStringLiteral("\"soon\" is not a time of day")));
+        QCOMPARE(list.find(id)->time, QTime(6, 30));
+        // Every day, then work days with the preset.
+        tabTo(&w, "cmdEveryDay");
+        press(Qt::Key_Space);
+        QCOMPARE(list.find(id)->days, int(AlarmRules::Days::Every));
+        tabTo(&w, "cmdWeekdays");
+        press(Qt::Key_Space);
+        QCOMPARE(list.find(id)->days, int(AlarmRules::Days::Weekdays));
+        // Saturday ticked by hand too.
+        tabTo(&w, "chkSaturday");
+        press(Qt::Key_Space);
+        QCOMPARE(list.find(id)->days, AlarmRules::Days::Weekdays | AlarmRules::Days::of(6));
+        tabTo(&w, "txtLabel");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Work"));
+        press(Qt::Key_Tab);
+        QCOMPARE(list.find(id)->label, QStringLiteral("Work"));
+        QVERIFY(rows->item(1)->text().contains(QStringLiteral("Work")));
+        QVERIFY(rows->item(1)->text().startsWith(QStringLiteral("6:30:00 AM")));
+        // Off and on again.
+        tabTo(&w, "chkOn");
+        press(Qt::Key_Space);
+        QVERIFY(!list.find(id)->enabled);
+        QVERIFY(rows->item(1)->text().endsWith(QStringLiteral("Off")));
+        press(Qt::Key_Space);
+        QVERIFY(list.find(id)->enabled);
+        // Skip its next ring, and put it back.
+        tabTo(&w, "cmdSkip");
+        press(Qt::Key_Space);
+        QVERIFY(list.find(id)->skipDate.isValid());
+        press(Qt::Key_Space);
+        QVERIFY(!list.find(id)->skipDate.isValid());
+        // The engine watches it: the wake is aimed at 6:30 tomorrow (it is 6:00 on Monday).
+        QCOMPARE(p.engine().msToAlarmWake(), 30 * 60 * 1000 + 2);
+        // Removed.
+        tabTo(&w, "cmdRemove");
+        press(Qt::Key_Space);
+        QCOMPARE(list.alarms().size(), 1);
+        QVERIFY(!p.engine().watching());
+        // Esc closes the window.
+        press(Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Alarm Setup's alarm is the same in both windows: a change in one shows in the other.
+    void alarmSetupsAlarmIsOneInBothWindows()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("7:15"));
+        frmAlarms &w = p.app->alarmsWindow();
+        auto *rows = w.findChild<QListWidget *>(QStringLiteral("lstAlarms"));
+        QVERIFY(rows->item(0)->text().startsWith(QStringLiteral("7:15:00 AM   Every day")));
+        auto *time = w.findChild<QComboBox *>(QStringLiteral("cboTime"));
+        time->setEditText(QStringLiteral("6:45"));
+        time->lineEdit()->editingFinished();
+        QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("6:45:00 AM"));
+        QCOMPARE(p.read("AlarmTime"), QStringLiteral("6:45:00 AM"));
+        QVERIFY(p.engine().armed());
+        w.findChild<QCheckBox *>(QStringLiteral("chkOn"))->setChecked(false);
+        QVERIFY(p.main().Check2->isChecked()); // "Disable Alarm"
+        QVERIFY(!p.engine().armed());
+        QTest::mouseClick(p.main().Check2, Qt::LeftButton);
+        QVERIFY(p.engine().armed());
+        QVERIFY(w.findChild<QCheckBox *>(QStringLiteral("chkOn"))->isChecked());
+        auto *snooze = w.findChild<QSpinBox *>(QStringLiteral("spnSnooze"));
+        snooze->setValue(7);
+        QCOMPARE(p.main().txtSleep->text(), QStringLiteral("7"));
+        QCOMPARE(p.engine().snoozeMinutes(), 7);
+    }
+};
+
+QTEST_MAIN(tst_alarmswindow)
+#include "tst_alarmswindow.moc"
