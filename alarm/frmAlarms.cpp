@@ -242,6 +242,11 @@ void frmAlarms::select(int id)
     showAlarm();
 }
 
+void frmAlarms::focusList()
+{
+    lstAlarms->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void frmAlarms::showAlarm()
 {
     const Alarm *a = m_alarms.find(m_current);

@@ -34,6 +34,8 @@ public:
     // The alarm being edited (its id); selects it.
     int current() const { return m_current; }
     void select(int id);
+    // The keys go to the list of alarms (as the window opens).
+    void focusList();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -388,7 +388,8 @@ void RousewickApp::showAlarms()
     frmAlarms &w = alarmsWindow();
     w.show();
     w.raise();
-    w.activateWindow();
+    w.activateWindow(); // opened from the keyboard, it takes the keys, on its list
+    w.focusList();
 }
 
 QList<ClockHost::SkipEntry> RousewickApp::skipEntries() const

@@ -13,7 +13,8 @@ void install()
     QAccessible::installFactory([](const QString &className,
                                    QObject *object) -> QAccessibleInterface * {
         static const QStringList windows = {QStringLiteral("frmClock"), QStringLiteral("frmMain"),
-                                            QStringLiteral("frmSplash")};
+                                            QStringLiteral("frmSplash"),
+                                            QStringLiteral("frmAlarms")};
         auto *widget = qobject_cast<QWidget *>(object);
         if (widget && widget->isWindow() && windows.contains(className))
             return new QAccessibleWidget(widget, QAccessible::Window);

@@ -113,6 +113,13 @@ def spoken_name(acc):
     return name
 
 
+def enabled(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_ENABLED)
+    except Exception:
+        return True
+
+
 def actions(acc):
     try:
         a = acc.queryAction()
@@ -131,9 +138,11 @@ def walk(acc, where, depth=0):
         value = value_of(acc)
         if not name.strip():
             faults.append(f"{where}: a {role} without a name")
-        elif role in {"text", "combo box"} and name == (value or acc.name):
+        elif ((role == "combo box" and name == (value or acc.name)) or
+              (role == "text" and value and name == value)):
             faults.append(f"{where}: a {role} named by its value \"{name}\"")
-        if role in OPERATED and role != "text" and not actions(acc):
+        # A control switched off for now (Remove with nothing removable) has nothing to do.
+        if role in OPERATED and role != "text" and enabled(acc) and not actions(acc):
             faults.append(f"{where}: a {role} \"{name}\" without an action")
     for i in range(acc.childCount):
         walk(acc.getChildAtIndex(i), where, depth + 1)
@@ -172,11 +181,20 @@ def focused(acc):
     return None
 
 
+def now_focused(title):
+    """What has the focus, as the bus last told a screen reader (a list's item can keep saying
+    it is focused after the focus has left), or else what says it is focused."""
+    pump(0.3)
+    if last_focus:
+        return last_focus[-1]
+    return focused(window(title))
+
+
 def tab_to(title, name, limit=20):
     """Presses Tab until the control a screen reader calls `name` has the focus."""
     seen = []
     for _ in range(limit):
-        f = focused(window(title))
+        f = now_focused(title)
         if f is not None and spoken_name(f) == name:
             return
         seen.append(spoken_name(f) if f is not None else "(nothing)")
@@ -356,6 +374,56 @@ def main():
     key("Return")
     if window("Font", timeout=1) is not None:
         faults.append("Enter did not close the Font window")
+
+    # "Rousewick Alarms", with the keyboard alone: a work-day alarm added, labelled, switched
+    # off and on, and removed; what a screen reader reads of the list follows each step.
+    subprocess.run([PROGRAM, "--alarms"], check=True)
+    title = "Rousewick Alarms"
+    if window(title) is None:
+        sys.exit("FAIL: --alarms did not open the Alarms window")
+    # What a window manager does with a window that asks for the focus.
+    subprocess.run(["xdotool", "search", "--name", f"^{title}$", "windowfocus"], check=False)
+    walk_window(title)
+
+    def rows():
+        for node in nodes(window(title)):
+            if node.getRoleName() == "list":
+                return [node.getChildAtIndex(i).name for i in range(node.childCount)]
+        return []
+
+    def row_is(expected):
+        deadline = time.time() + 3
+        while time.time() < deadline and expected not in rows():
+            time.sleep(0.2)
+        if expected not in rows():
+            faults.append(f"{title}: no row \"{expected}\" in {rows()}")
+
+    tab_to(title, "Add Alarm")
+    key("space")
+    tab_to(title, "Alarm time to set")
+    key("ctrl+a")
+    typed("6:30")
+    key("Return")
+    tab_to(title, "Label")
+    typed("Work")
+    key("Tab")
+    row_is("6:30:00 AM   Mon\u2013Fri   Work   On")
+    tab_to(title, "On")
+    key("space")
+    row_is("6:30:00 AM   Mon\u2013Fri   Work   Off")
+    key("space")
+    row_is("6:30:00 AM   Mon\u2013Fri   Work   On")
+    said.append(f"{title}: the list reads {rows()}")
+    tab_to(title, "Remove Alarm")
+    key("space")
+    deadline = time.time() + 3
+    while time.time() < deadline and len(rows()) != 1:
+        time.sleep(0.2)
+    if len(rows()) != 1:
+        faults.append(f"{title}: Remove Alarm left {rows()}")
+    key("Escape")
+    if window(title, timeout=1) is not None:
+        faults.append("Esc did not close the Alarms window")
 
     print("\n".join(said))
     if faults:

@@ -279,3 +279,48 @@ set_alarm_in_setup() {
     wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Alarm Setup$'" \
         || fail "the set-up window did not close"
 }
+
+# A wall clock of the test's own for the program, moved from day to day by libfaketime's
+# timestamp file while the monotonic clock stays real.
+clock_file="$E2E_TMP/clock"
+# Makes the program's wall clock read the instant $1 (seconds since the epoch) now.
+set_clock() {
+    CLOCK_OFFSET=$(($1 - $(date +%s)))
+    printf '%+d\n' "$CLOCK_OFFSET" >"$clock_file.new"
+    mv "$clock_file.new" "$clock_file"
+}
+epoch() { date -d "$1" +%s; }
+
+# Starts the program ($@) on that clock, with United States time texts.
+start_faked_program() {
+    unset LC_ALL LC_TIME FAKETIME
+    local libfaketime
+    libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
+    start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
+        FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_CACHE_DURATION=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+    wait_for 15 has_window "242x139+0+0" || fail "no clock after the start"
+}
+
+notices() { grep -c '^rousewick:' "$E2E_TMP/program.log" || true; }
+# The program's windows but the clock, its tray icon and the about window the first run opens
+# beside the clock.
+other_windows() {
+    local geometry id name
+    program_windows_with_ids | while read -r geometry id; do
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        [[ "$geometry" =~ ^2[0-9]x2[0-9]\+ ]] && continue # the icon in the 24-pixel tray
+        [ "$geometry" = "242x139+0+0" ] || [ "$name" = "About Rousewick" ] || echo "$geometry \"$name\""
+    done
+}
+no_boxes() {
+    [ "$(notices)" = 0 ] || fail "the program told something: $(grep '^rousewick:' "$E2E_TMP/program.log")"
+    [ -z "$(other_windows)" ] || fail "a window besides the clock: $(other_windows)"
+}
+
+# Keys and clicks go to the clock at once: no --sync, which waits for a pointer that is already
+# there to move.
+on_clock() {
+    xdotool windowfocus "$(window_id "242x139+0+0")" 2>/dev/null || true
+    xdotool mousemove 120 70 sleep 0.1 key "$1"
+}

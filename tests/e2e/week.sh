@@ -19,49 +19,8 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 export TZ=Europe/Berlin
-clock_file="$E2E_TMP/clock"
 analyse="$(dirname "$0")/analyse.py"
 
-# Makes the program's wall clock read the instant $1 (seconds since the epoch) now.
-set_clock() {
-    CLOCK_OFFSET=$(($1 - $(date +%s)))
-    printf '%+d\n' "$CLOCK_OFFSET" >"$clock_file.new"
-    mv "$clock_file.new" "$clock_file"
-}
-epoch() { date -d "$1" +%s; }
-
-start_week_program() {
-    unset LC_ALL LC_TIME FAKETIME
-    local libfaketime
-    libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
-    start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
-        FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_CACHE_DURATION=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$program"
-    wait_for 15 has_window "242x139+0+0" || fail "no clock after the start"
-}
-
-notices() { grep -c '^rousewick:' "$E2E_TMP/program.log" || true; }
-# The program's windows but the clock, its tray icon and the about window the first run opens
-# beside the clock.
-other_windows() {
-    local geometry id name
-    program_windows_with_ids | while read -r geometry id; do
-        name=$(xdotool getwindowname "$id" 2>/dev/null)
-        [[ "$geometry" =~ ^2[0-9]x2[0-9]\+ ]] && continue # the icon in the 24-pixel tray
-        [ "$geometry" = "242x139+0+0" ] || [ "$name" = "About Rousewick" ] || echo "$geometry \"$name\""
-    done
-}
-no_boxes() {
-    [ "$(notices)" = 0 ] || fail "the program told something: $(grep '^rousewick:' "$E2E_TMP/program.log")"
-    [ -z "$(other_windows)" ] || fail "a window besides the clock: $(other_windows)"
-}
-
-# Keys and clicks go to the clock at once: no --sync, which waits for a pointer that is already
-# there to move.
-on_clock() {
-    xdotool windowfocus "$(window_id "242x139+0+0")" 2>/dev/null || true
-    xdotool mousemove 120 70 sleep 0.1 key "$1"
-}
 shut_off_from_menu() { pick_from_clock_menu 7; } # "Shut Off Alarm"
 # Sleeps until $1 seconds (may be negative or fractional) after the day's alarm second.
 sleep_until() {
@@ -109,7 +68,7 @@ start_pulse
 
 # Monday evening, the first run: the alarm typed as a person types it, a one-minute snooze.
 set_clock "$(epoch '2026-10-19 21:00:00')"
-start_week_program
+start_faked_program "$program"
 set_alarm_in_setup "7:00 am" 1
 hive="$XDG_CONFIG_HOME/rousewick/registry.reg"
 grep -qF '"AlarmTime"="7:00:00 AM"' "$hive" || fail "the typed time was saved as: $(grep AlarmTime "$hive")"
@@ -123,7 +82,7 @@ day "Tue 20 Oct 7:00, Esc" "2026-10-20 07:00:00" tuesday 0 5 "loud quiet"
 "$program" --quit || fail "--quit"
 wait_for 10 bash -c "! kill -0 $PROGRAM_PID" || fail "the program did not end"
 set_clock "$(epoch '2026-10-21 06:59:30')"
-start_week_program
+start_faked_program "$program"
 wednesday() { sleep_until 8; shut_off_from_menu; sleep_until 11; }
 day "Wed 21 Oct 7:00, restart, menu" "2026-10-21 07:00:00" wednesday 0 5 "loud quiet"
 
