@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
 
 class tst_alarmswindow : public QObject
@@ -138,6 +139,35 @@ private slots:
         snooze->setValue(7);
         QCOMPARE(p.main().txtSleep->text(), QStringLiteral("7"));
         QCOMPARE(p.engine().snoozeMinutes(), 7);
+    }
+
+    // The tray menu offers "Skip <day> <time>" for each alarm that is on, as it opens; choosing
+    // one leaves out that ring, choosing it again puts it back.
+    void trayMenuSkipsTheNextRing()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("7:00"));
+        AlarmList &list = p.app->alarmList();
+        Alarm work = *list.find(list.add());
+        work.time = QTime(6, 30);
+        work.label = QStringLiteral("Work");
+        list.update(work);
+        QMenu *menu = p.clock().hTrayMenu;
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << a->text();
+        // Monday 6:00: both ring today.
+        QCOMPARE(texts, (QStringList{"&Show Clock", "Alarms...", "Skip Mon 7:00:00 AM",
+                                     "Skip Mon 6:30:00 AM Work", "&About", "", "&Exit"}));
+        menu->actions()[3]->trigger();
+        QCOMPARE(list.find(work.id)->skipDate, Today);
+        QCOMPARE(p.app->nextAlarmText(), QStringLiteral("Mon 7:00:00 AM (in 1 h 0 min)"));
+        emit menu->aboutToShow();
+        QVERIFY(menu->actions()[3]->isChecked());
+        menu->actions()[3]->trigger();
+        QVERIFY(!list.find(work.id)->skipDate.isValid());
+        QCOMPARE(p.app->nextAlarmText(), QStringLiteral("Mon 6:30:00 AM Work (in 30 min)"));
     }
 };
 
