@@ -28,7 +28,7 @@ start_weston() {
 }
 
 # Settings that skip the about window and lack the clock's "TopMost", which Exit writes back.
-write_settings() {
+write_wayland_settings() {
     mkdir -p "$XDG_CONFIG_HOME/rousewick"
     cat >"$XDG_CONFIG_HOME/rousewick/registry.reg" <<'REG'
 Windows Registry Editor Version 5.00
@@ -49,7 +49,7 @@ REG
 
 # With XWayland.
 export XDG_CONFIG_HOME="$E2E_TMP/config-x"
-write_settings
+write_wayland_settings
 start_weston x xwayland
 start_program "$program"
 # Weston places X11 windows itself, so the clock is found by its size, not its place.
@@ -83,18 +83,18 @@ unset DISPLAY
 
 # Without XWayland: native, told once (and not at the next start).
 export XDG_CONFIG_HOME="$E2E_TMP/config-native"
-write_settings
+write_wayland_settings
 start_weston native
 for run in 1 2; do
     : >"$E2E_TMP/program.log"
     # A native Wayland client's windows cannot be seen from here, but its requests can: the
-    # protocol log shows the set-up window and then the clock made when the splash hands over,
-    # so that --quit finds a clock whose settings it saves.
+    # protocol log shows the clock made when the splash hands over (the set-up window is loaded
+    # but never shown), so that --quit finds a clock whose settings it saves.
     start_program env WAYLAND_DEBUG=client "$program"
     if [ "$run" = 1 ]; then
         wait_for 15 grep -q "native Wayland" "$E2E_TMP/program.log" || fail "no word about running natively"
     fi
-    clock_made() { sed -n '/set_title("Alarm Setup")/,$p' "$E2E_TMP/program.log" | matches 'set_title("Rousewick")'; }
+    clock_made() { matches 'set_title("Rousewick")' <"$E2E_TMP/program.log"; }
     wait_for 15 clock_made || fail "no clock window natively (run $run)"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the native program ended (run $run)"
     "$program" --quit || fail "--quit on the native program"
