@@ -175,9 +175,10 @@ QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QStr
 {
     const QDateTime local = instant.toLocalTime();
     const qint64 minutes = (now.secsTo(instant) + 59) / 60;
+    constexpr qint64 MinutesADay = qint64(24) * 60;
     QString in;
-    if (minutes >= 24 * 60)
-        in = QStringLiteral("%1 d %2 h").arg(minutes / (24 * 60)).arg(minutes / 60 % 24);
+    if (minutes >= MinutesADay)
+        in = QStringLiteral("%1 d %2 h").arg(minutes / MinutesADay).arg(minutes / 60 % 24);
     else if (minutes >= 60)
         in = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
     else

@@ -8,7 +8,8 @@
 namespace platform
 {
 
-SleepWatch::SleepWatch(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(bus)
+SleepWatch::SleepWatch(QDBusConnection bus, QObject *parent)
+    : QObject(parent), m_bus(std::move(bus))
 {
     m_watching =
         m_bus.isConnected() &&

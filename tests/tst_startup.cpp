@@ -289,8 +289,9 @@ void tst_startup::everyValueReadsAsShown()
     verifyReadsAsShown(setup.lblAlarm, QStringLiteral("Alarm Time :"), QString());
 
     const QString sound = p.dir.filePath(QStringLiteral("wake up.wav"));
-    setup.setFileChooser(
-        [&](QWidget *, const QString &, const QString &, const QString &) { return sound; });
+    setup.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        return QString(sound);
+    });
     QTest::mouseClick(setup.cmdSelect, Qt::LeftButton);
     QCOMPARE(setup.lblSoundFile->text(), QStringLiteral("wake up.wav"));
     verifyReadsAsShown(setup.lblSoundFile, QStringLiteral("Alarm Sound :"), QString());

@@ -18,7 +18,7 @@ namespace
 const QString Helper = QStringLiteral(WAKE_HELPER);
 
 // "{+N}" in a test's text: the instant N seconds from now.
-QByteArray withInstants(QByteArray text, qint64 now)
+QByteArray withInstants(const QByteArray &text, qint64 now)
 {
     static const QRegularExpression instant(QStringLiteral("\\{([+-]\\d+)\\}"));
     QString s = QString::fromLatin1(text);
