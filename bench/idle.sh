@@ -20,6 +20,7 @@ cmake --build "$root/build/bench-bare" >/dev/null
 program=${ROUSEWICK_PROGRAM:-$root/build/rousewick}
 start_xvfb
 start_tray
+start_pulse # a desktop has a sound server: "Set Alarm" would say it cannot be heard otherwise
 
 # Start to first window on screen, polled as fast as xdotool allows.
 time_to_window() { # command... -> milliseconds
