@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
                               .soundPath = {},
                               .soundOutput = [] { return true; },
                               .preflight = {},
-                              .wakeFor = {}});
+                              .wakeFor = {},
+                              .alarms = {}});
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");
