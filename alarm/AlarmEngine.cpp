@@ -59,7 +59,7 @@ void AlarmEngine::setArmed(bool on)
 
 void AlarmEngine::alarmsChanged()
 {
-    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    AlarmList *list = alarmList();
     if (!list)
         return;
     std::map<int, AlarmRules::Trigger> watched;
@@ -94,7 +94,7 @@ void AlarmEngine::updateWatch()
 
 AlarmRules::Schedule AlarmEngine::firstSchedule(const QTime &time) const
 {
-    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    AlarmList *list = alarmList();
     if (!list)
         return {time, AlarmRules::Days::Every, QDate()};
     return {time, list->first().days, list->first().skipDate};
@@ -113,6 +113,11 @@ void AlarmEngine::setRinging(const QString &what)
         return;
     m_ringingText = what;
     emit ringingChanged(what);
+}
+
+AlarmList *AlarmEngine::alarmList() const
+{
+    return m_parts.alarms ? m_parts.alarms() : nullptr;
 }
 
 QString AlarmEngine::alarmTimeText() const
@@ -153,7 +158,7 @@ void AlarmEngine::Timer1_Timer()
 {
     const QDateTime now = m_time.now();
     const QTimeZone zone = now.timeZone();
-    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    AlarmList *list = alarmList();
     // Every watched alarm is looked at; those due in this look ring once, together.
     using Outcome = AlarmRules::Trigger::Outcome;
     QList<int> due;
@@ -205,7 +210,7 @@ std::optional<std::pair<QDateTime, QString>> AlarmEngine::nextRing(const QDateTi
         if (const auto time = alarmTime())
             consider(AlarmRules::nextRingInstant(after, firstSchedule(*time), after.timeZone()),
                      m_parts.soundPath ? m_parts.soundPath() : QString());
-    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    AlarmList *list = alarmList();
     for (const auto &[id, trigger] : m_more)
         if (const Alarm *a = list ? list->find(id) : nullptr)
             consider(AlarmRules::nextRingInstant(after, a->schedule(), after.timeZone()), a->sound);
@@ -223,18 +228,18 @@ void AlarmEngine::armWake(const QDateTime &now)
     const auto ahead = nextRing(whole);
     if (!ahead)
         return;
-    const auto next = std::optional<QDateTime>(ahead->first);
+    const QDateTime &next = ahead->first;
     m_nextSound = ahead->second;
     // A little past the second's start, so the clock read then is inside it.
-    const qint64 ms = now.msecsTo(*next) + 2;
+    const qint64 ms = now.msecsTo(next) + 2;
     if (ms > 0)
         AlarmWake.start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
     m_aimedWall = now;
     m_aimedAt.start();
     if (m_parts.wakeFor)
-        m_parts.wakeFor(*next);
-    if (whole.secsTo(*next) <= PreflightSeconds)
-        preflight(*next);
+        m_parts.wakeFor(next);
+    if (whole.secsTo(next) <= PreflightSeconds)
+        preflight(next);
     else // and the check ahead on its own second
         m_preflightWake.start(
             int(std::min<qint64>(ms - PreflightSeconds * 1000, std::numeric_limits<int>::max())));
@@ -286,7 +291,7 @@ void AlarmEngine::preflight(const QDateTime &alarm)
 void AlarmEngine::ring(const QString &timeText, const QList<int> &ids)
 {
     // The first of the alarms due leads: its sound and its snooze length.
-    AlarmList *list = m_parts.alarms ? m_parts.alarms() : nullptr;
+    AlarmList *list = alarmList();
     QStringList what = {timeText};
     m_ringSound.reset();
     MTimer1.setInterval(m_firstSnooze);

@@ -141,6 +141,8 @@ private:
     QString playSound(const QString &path);
     void preflight(const QDateTime &alarm);
     QString alarmTimeText() const;
+    // Every alarm, when the program gave a list; none: Alarm Setup's alarm alone.
+    AlarmList *alarmList() const;
     QString chosenSound() const;
 
     QTimer Timer1;    // the trigger, a safety tick; on = armed
