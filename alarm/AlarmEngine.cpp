@@ -15,12 +15,15 @@
 #include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 
 AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
-    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_parts(std::move(parts))
+    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_parts(std::move(parts)),
+      m_ringLimit(time, [this] { ringLimitReached(); })
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // Only a safety net: the alarm's second is met by AlarmWake, a clock that is set by the
@@ -37,6 +40,8 @@ AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
     AlarmWake.setSingleShot(true);
     AlarmWake.setTimerType(Qt::PreciseTimer);
     connect(&AlarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
+    m_riseStep.setInterval(RiseStepMs);
+    connect(&m_riseStep, &QTimer::timeout, this, &AlarmEngine::riseStep);
     m_preflightWake.setSingleShot(true);
     connect(&m_preflightWake, &QTimer::timeout, this, [this] { armWake(m_time.now()); });
 }
@@ -45,8 +50,10 @@ void AlarmEngine::setArmed(bool on)
 {
     // Armed again (a new time set): the wake is aimed at the new time at once.
     if (on == m_firstArmed) {
-        if (on)
+        if (on) {
+            emit looked(m_time.now(), true); // a new time: nothing before it is to look back on
             armWake(m_time.now());
+        }
         return;
     }
     m_firstArmed = on;
@@ -78,6 +85,7 @@ void AlarmEngine::alarmsChanged()
 // The trigger's safety tick runs while any alarm is watched; the wake is aimed at the earliest.
 void AlarmEngine::updateWatch()
 {
+    emit looked(m_time.now(), true);
     if (m_firstArmed || !m_more.empty()) {
         if (!Timer1.isActive())
             Timer1.start();
@@ -163,17 +171,18 @@ void AlarmEngine::Timer1_Timer()
     using Outcome = AlarmRules::Trigger::Outcome;
     QList<int> due;
     QDateTime dueAt;
-    const auto missed = [this](const QString &what, const QDateTime &instant) {
-        emit notice(QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                                   "asleep or too busy at that time (%2). A computer that "
-                                   "hibernates (as suspend-then-hibernate does after its delay) "
-                                   "cannot be woken by any timer.")
-                        .arg(what, QLocale().toString(instant.toLocalTime(), QLocale::ShortFormat)),
-                    true);
-    };
+    bool decided = false;
     const auto take = [&](int id, const AlarmRules::Trigger::Decision &d, const QString &what) {
+        decided = decided || d.outcome != Outcome::Nothing;
         if (d.outcome == Outcome::Missed)
-            missed(what, d.instant);
+            emit missed(id, dayAndName(id, d.instant),
+                        QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
+                                       "off or asleep, or Rousewick was not running, at that "
+                                       "time (%2). A computer that hibernates (as "
+                                       "suspend-then-hibernate does after its delay) cannot be "
+                                       "woken by any timer.")
+                            .arg(what, QLocale().toString(d.instant.toLocalTime(),
+                                                          QLocale::ShortFormat)));
         else if (d.outcome == Outcome::Ring) {
             due << id;
             dueAt = std::max(dueAt, d.instant);
@@ -189,12 +198,41 @@ void AlarmEngine::Timer1_Timer()
     // The sound first: aiming the next wake (the helper, the check ahead) can wait a moment.
     const auto aimAfter = qScopeGuard([this, now] { armWake(now); });
     if (!due.isEmpty())
-        ring(TimeText::timeOfDay(dueAt.toLocalTime().time()), due);
+        ring(TimeText::timeOfDay(dueAt.toLocalTime().time()), due, dueAt);
     if (list) {
         for (const int id : due)
             list->rang(id, now.date());
         list->forgetPastSkips(now.date());
     }
+    emit looked(now, decided);
+}
+
+void AlarmEngine::lookBack(const QDateTime &lastSeen)
+{
+    const QDateTime now = m_time.now();
+    if (!lastSeen.isValid() || lastSeen >= now || !watching())
+        return;
+    const QDateTime from = lastSeen.addSecs(1);
+    if (m_firstArmed)
+        m_trigger.arm(from);
+    for (auto &[id, trigger] : m_more)
+        trigger.arm(from);
+    Timer1_Timer();
+}
+
+QString AlarmEngine::labelOf(int id) const
+{
+    const AlarmList *list = alarmList();
+    const Alarm *a = list ? list->find(id) : nullptr;
+    return a ? a->label.trimmed() : QString();
+}
+
+QString AlarmEngine::dayAndName(int id, const QDateTime &instant) const
+{
+    const QDateTime local = instant.toLocalTime();
+    return (QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) +
+            QLatin1Char(' ') + TimeText::timeOfDay(local.time()) + QLatin1Char(' ') + labelOf(id))
+        .trimmed();
 }
 
 // Wakes the trigger on the alarm second itself, so the sound starts then and not up to a tick
@@ -288,10 +326,15 @@ void AlarmEngine::preflight(const QDateTime &alarm)
 
 // An alarm rings again and again until it is silenced, every day: the replay check goes on
 // with the ringing, whatever a Shut Off the day before left it at.
-void AlarmEngine::ring(const QString &timeText, const QList<int> &ids)
+void AlarmEngine::ring(const QString &timeText, const QList<int> &ids, const QDateTime &instant)
 {
-    // The first of the alarms due leads: its sound and its snooze length.
+    // The first of the alarms due leads: its sound, its snooze length and how it rings.
     AlarmList *list = alarmList();
+    const Alarm *leader = list ? list->find(ids.constFirst()) : nullptr;
+    const Alarm plain;
+    const Alarm &how = leader ? *leader : plain;
+    m_ring = Ringing{ids.constFirst(), instant,     how.riseSeconds, how.ringMinutes,
+                     how.autoSnoozes,  how.snoozeLimit, 0,           0};
     QStringList what = {timeText};
     m_ringSound.reset();
     MTimer1.setInterval(m_firstSnooze);
@@ -313,9 +356,16 @@ void AlarmEngine::ring(const QString &timeText, const QList<int> &ids)
     }
     setRinging(what.join(QLatin1Char(' ')));
     STimer1.setEnabled(true);
+    startRise();
     StartAlarmSound();
     emit rang(timeText);
     m_ringing = true;
+    m_ringLimit.stop();
+    if (m_ring.ringMinutes > 0) {
+        m_ringLimit.setSpanMs(qint64(m_ring.ringMinutes) * 60 * 1000);
+        m_ringLimit.start();
+    }
+    emit ringStateChanged();
     m_audible = m_parts.soundOutput();
     if (!m_audible)
         emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
@@ -351,9 +401,113 @@ void AlarmEngine::STimer1_Timer()
 
 void AlarmEngine::MTimer1_Timer()
 {
+    // Back from a snooze: the alarm rises again, and may ring unanswered for its time again.
+    if (m_ringing) {
+        startRise();
+        if (rising())
+            m_parts.player().SetVolume(riseVolume(0, m_ring.riseSeconds));
+        if (m_ring.ringMinutes > 0)
+            m_ringLimit.start();
+    }
     m_parts.player().ResumePlay();
     STimer1.setEnabled(true);
     MTimer1.setEnabled(false);
+    if (m_ringing)
+        emit ringStateChanged();
+}
+
+int AlarmEngine::riseVolume(qint64 ms, int seconds)
+{
+    if (seconds <= 0 || ms >= qint64(seconds) * 1000)
+        return 1000;
+    const double db = RiseFromDb * (1.0 - double(std::max<qint64>(ms, 0)) / (seconds * 1000.0));
+    return std::clamp(int(std::lround(1000.0 * std::pow(10.0, db / 20.0))), 0, 1000);
+}
+
+void AlarmEngine::startRise()
+{
+    if (m_ring.riseSeconds <= 0) {
+        m_riseStep.stop();
+        return;
+    }
+    m_riseClock.start();
+    m_riseStep.start();
+}
+
+void AlarmEngine::riseStep()
+{
+    const int volume = riseVolume(m_riseClock.elapsed(), m_ring.riseSeconds);
+    m_parts.player().SetVolume(volume);
+    if (volume >= 1000)
+        m_riseStep.stop();
+}
+
+QDateTime AlarmEngine::ringLimitDue() const
+{
+    return m_ringLimit.isActive() ? m_ringLimit.due() : QDateTime();
+}
+
+bool AlarmEngine::maySnooze() const
+{
+    return snoozesLeft() != 0;
+}
+
+int AlarmEngine::snoozesLeft() const
+{
+    if (!m_ringing || m_ring.snoozeLimit < 0)
+        return -1;
+    return std::max(0, m_ring.snoozeLimit - m_ring.pressed);
+}
+
+void AlarmEngine::pause()
+{
+    m_parts.player().Pause();
+    m_riseStep.stop();
+    m_ringLimit.stop();
+    MTimer1.setEnabled(true);
+}
+
+// Nobody answered for the alarm's ringing time: it snoozes itself, and after its last snooze it
+// stops, and the sleeper is told it was missed.
+void AlarmEngine::ringLimitReached()
+{
+    m_ringLimit.stop();
+    if (!m_ringing)
+        return;
+    if (m_ring.selfSnoozed < m_ring.autoSnoozes) {
+        ++m_ring.selfSnoozed;
+        pause();
+        STimer1.setEnabled(false);
+        emit ringStateChanged();
+        return;
+    }
+    const auto count = [](int n, const char *one) {
+        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                      : QStringLiteral("%1 %2s").arg(n).arg(QLatin1String(one));
+    };
+    const QString what = QStringLiteral("%1 (rang %2, snoozed %3)")
+                             .arg(dayAndName(m_ring.id, m_ring.instant),
+                                  count(m_ring.ringMinutes, "minute"),
+                                  count(m_ring.selfSnoozed, "time"));
+    const int id = m_ring.id;
+    stopRinging();
+    m_parts.player().CloseAudio();
+    STimer1.setEnabled(false);
+    MTimer1.setEnabled(false);
+    emit missed(id, what,
+                QStringLiteral("Missed alarm: %1. Nobody silenced it, so it stopped by itself.")
+                    .arg(what));
+}
+
+void AlarmEngine::stopRinging()
+{
+    const bool was = m_ringing;
+    m_ringing = false;
+    m_riseStep.stop();
+    m_ringLimit.stop();
+    setRinging(QString());
+    if (was)
+        emit ringStateChanged();
 }
 
 // Opens and plays `path`; empty when it plays, else why not. A sound heard for under a second
@@ -363,7 +517,10 @@ QString AlarmEngine::playSound(const QString &path)
     MusicModule &player = m_parts.player();
     player.CloseAudio();
     player.FileName = path;
-    player.Play();
+    if (rising()) // from the first sample at the rise's present volume
+        player.PlayAtVolume(riseVolume(m_riseClock.elapsed(), m_ring.riseSeconds));
+    else
+        player.Play();
     if (player.IsPlaying() && player.GetDurationInMS() >= MinSoundMs)
         return QString();
     const bool played = player.IsPlaying();
@@ -428,31 +585,38 @@ void AlarmEngine::StartAlarmSound()
                     true);
 }
 
-void AlarmEngine::snoozeFromMenu()
+bool AlarmEngine::snoozeFromKey()
 {
-    m_parts.player().Pause();
-    MTimer1.setEnabled(true);
-    STimer1.setEnabled(false);
+    if (!maySnooze()) {
+        emit ringStateChanged(); // the notice says there is none left
+        return false;
+    }
+    if (m_ringing && !MTimer1.Enabled())
+        ++m_ring.pressed;
+    pause();
+    if (m_ringing)
+        emit ringStateChanged();
+    return true;
 }
 
-void AlarmEngine::snoozeFromKey()
+bool AlarmEngine::snoozeFromMenu()
 {
-    m_parts.player().Pause();
-    MTimer1.setEnabled(true);
+    if (!snoozeFromKey())
+        return false;
+    STimer1.setEnabled(false);
+    return true;
 }
 
 void AlarmEngine::shutOff()
 {
-    m_ringing = false;
-    setRinging(QString());
+    stopRinging();
     m_parts.player().CloseAudio();
     STimer1.setEnabled(false);
 }
 
 void AlarmEngine::escape()
 {
-    m_ringing = false;
-    setRinging(QString());
+    stopRinging();
     m_parts.player().CloseAudio();
 }
 
@@ -466,8 +630,7 @@ void AlarmEngine::settingsAccepted()
 
 void AlarmEngine::clockUnloaded()
 {
-    m_ringing = false;
-    setRinging(QString());
+    stopRinging();
     m_parts.player().CloseAudio();
     MTimer1.setEnabled(false);
     STimer1.setEnabled(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alarm/AlarmRules.h"
+#include "core/Countdown.h"
 #include "core/MTimer.h"
 #include "core/STimer.h"
 
@@ -63,6 +64,12 @@ public:
     static constexpr int SafetyTickMs = 60 * 1000;
     // The key of the notices about whether the alarm can be heard.
     static inline const QString HearingNotice = QStringLiteral("hearing");
+    // A gentle rise starts this far below full volume, and steps up this often.
+    static constexpr double RiseFromDb = -40.0;
+    static constexpr int RiseStepMs = 100;
+    // The volume (0 to 1000, as the player takes it) `ms` into a rise of `seconds`: even to the
+    // ear, in decibels, from RiseFromDb to full.
+    static int riseVolume(qint64 ms, int seconds);
 
     // Whether Alarm Setup's alarm is set.
     bool armed() const { return m_firstArmed; }
@@ -84,9 +91,27 @@ public:
     // snooze is counting.
     bool replaying() const { return STimer1.Enabled(); }
     bool snoozing() const { return MTimer1.Enabled(); }
+    // Whether a snooze may be asked for now (an alarm's snooze limit may be used up), and how
+    // many are left (-1: no limit).
+    bool maySnooze() const;
+    int snoozesLeft() const;
+    // When a counting snooze ends.
+    QDateTime snoozeDue() const { return MTimer1.due(); }
+    // The alarm that leads what rings now (0: Alarm Setup's), while something rings.
+    int ringingAlarm() const { return m_ring.id; }
+    // Whether the ringing is rising to full now, and when the ring stops by itself (invalid:
+    // never, or not ringing).
+    bool rising() const { return m_riseStep.isActive(); }
+    QDateTime ringLimitDue() const;
+    // Looks back over the time the program was not running (since `lastSeen`, when it last
+    // looked at the clock): an alarm due since then rings when it is at most MaxLateSeconds
+    // late, and is told as missed when older. Once, at the start.
+    void lookBack(const QDateTime &lastSeen);
     // Ends a snooze whose minutes have passed (the snooze's own poll does this; a caller that
     // moved the clock may ask at once).
     void checkSnoozeDue() { MTimer1.checkDue(); }
+    // The same for the ringing's own limit.
+    void checkRingLimitDue() { m_ringLimit.checkDue(); }
     // Milliseconds until the trigger is woken for the next alarm second; -1 when it is not.
     int msToAlarmWake() const { return AlarmWake.remainingTime(); }
     // How often the trigger looks at the clock on its own.
@@ -107,9 +132,10 @@ public:
     // Why a sound under MinSoundMs does not count as one that plays.
     static QString tooShortReason();
 
-    // The alarm commands of the clock window.
-    void snoozeFromMenu();
-    void snoozeFromKey();
+    // The alarm commands of the clock window. A snooze past the alarm's limit is refused (false):
+    // the alarm goes on ringing.
+    bool snoozeFromMenu();
+    bool snoozeFromKey();
     void shutOff();
     void escape();
     // "Accept Settings": a sound at its end restarts from now on.
@@ -129,9 +155,29 @@ signals:
     // Something the user must be told, with the clock brought forward when `urgent`. Notices
     // with the same `key` are news about one matter: a later one replaces an earlier one.
     void notice(const QString &text, bool urgent, const QString &key = QString());
+    // An alarm was missed: its time passed while the computer was off or asleep, or it rang
+    // out its limit unheard. `what` is "Tue 7:00:00 AM Work", with "(rang 10 minutes, snoozed 3
+    // times)" after it for the second; `explained` says the same at length, for a box.
+    void missed(int id, const QString &what, const QString &explained);
+    // The ringing changed: it started, was snoozed (by a press or by itself), came back from a
+    // snooze, or a snooze was refused.
+    void ringStateChanged();
+    // The engine looked at the clock at `now`; `decided` when an alarm rang, was missed or the
+    // alarms watched changed, so the instant must be kept now (the program keeps it to look back
+    // from after a restart).
+    void looked(const QDateTime &now, bool decided);
 
 private:
-    void ring(const QString &timeText, const QList<int> &ids);
+    void ring(const QString &timeText, const QList<int> &ids, const QDateTime &instant);
+    // What a ringing alarm does besides its sound: rise, stop by itself, snooze by itself.
+    void startRise();
+    void riseStep();
+    void stopRinging();
+    void ringLimitReached();
+    void pause();
+    // "Tue 7:00:00 AM Work" for the alarm `id` at `instant`.
+    QString dayAndName(int id, const QDateTime &instant) const;
+    QString labelOf(int id) const;
     void setRinging(const QString &what);
     void updateWatch();
     AlarmRules::Schedule firstSchedule(const QTime &time) const;
@@ -171,4 +217,20 @@ private:
     bool m_parsed = false;
     QString m_parsedText;
     std::optional<QTime> m_alarmTime;
+
+    // What rings now, and how: the leading alarm's ringing values.
+    struct Ringing {
+        int id = 0;
+        QDateTime instant;
+        int riseSeconds = 0;
+        int ringMinutes = 0;
+        int autoSnoozes = 3;
+        int snoozeLimit = -1;
+        int selfSnoozed = 0; // snoozes the alarm gave itself
+        int pressed = 0;     // snoozes pressed
+    };
+    Ringing m_ring;
+    Countdown m_ringLimit;   // wall-clock minutes of ringing unanswered
+    QTimer m_riseStep;       // steps the volume up while the ringing rises
+    QElapsedTimer m_riseClock;
 };

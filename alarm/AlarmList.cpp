@@ -7,6 +7,8 @@
 
 #include <QTimeZone>
 
+#include <cstdio>
+
 using platform::HKEY_LOCAL_MACHINE;
 
 namespace
@@ -56,6 +58,14 @@ void AlarmList::load()
     first.days =
         wholeIn(main("AlarmDays"), 0, AlarmRules::Days::Every).value_or(AlarmRules::Days::Every);
     first.label = main("AlarmLabel");
+    QStringList bad;
+    readRinging(first, Catalogue::SettingsMain, QStringLiteral("Alarm"), bad);
+    // Alarm Setup's alarm rings whatever else is stored: the plain way, where a value is bad.
+    if (!bad.isEmpty())
+        std::fprintf(stderr,
+                     "rousewick: the stored value %s does not read; Alarm Setup's alarm rings "
+                     "the plain way until it is changed in the Alarms window.\n",
+                     qPrintable(bad.join(QStringLiteral(", "))));
     m_alarms = {first};
     for (int id = 1; id <= MaxStored; ++id)
         if (m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
@@ -102,12 +112,55 @@ Alarm AlarmList::read(int id) const
         if (!a.skipDate.isValid())
             refuse("SkipDate");
     }
+    readRinging(a, key, QString(), bad);
     if (!bad.isEmpty())
         a.problem = QStringLiteral("Alarm %1 is off: its stored value %2 does not read. It is "
                                    "kept as it is until you change the alarm.")
                         .arg(id)
                         .arg(bad.join(QStringLiteral(", ")));
     return a;
+}
+
+// A ringing value that does not read is left as it is stored, and the alarm rings the plain way
+// in its stead (the first alarm) or is kept off (the others, as any value of theirs).
+void AlarmList::readRinging(Alarm &a, const QString &key, const QString &prefix,
+                            QStringList &bad) const
+{
+    const auto take = [&](const char *name, int low, int high, int &into) {
+        const QString text =
+            m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, prefix + QLatin1String(name));
+        if (text.isEmpty())
+            return;
+        if (const auto n = wholeIn(text, low, high))
+            into = *n;
+        else
+            bad << QStringLiteral("\"%1\" (\"%2\")").arg(prefix + QLatin1String(name), text);
+    };
+    take("RiseSeconds", 0, 3600, a.riseSeconds);
+    take("RingMinutes", 0, 24 * 60, a.ringMinutes);
+    take("AutoSnoozes", 0, Alarm::MaxAutoSnoozes, a.autoSnoozes);
+    take("SnoozeLimit", -1, 99, a.snoozeLimit);
+}
+
+void AlarmList::storeRinging(const Alarm &a, const Alarm *was, const QString &key,
+                             const QString &prefix)
+{
+    const Alarm plain;
+    const auto put = [&](const char *name, int value, int before, int byDefault) {
+        if (was && value == before)
+            return; // unchanged: a value that did not read stays as it is
+        const QString full = prefix + QLatin1String(name);
+        const QString stored = m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, full);
+        const QString text = QString::number(value);
+        if (stored == text || (stored.isEmpty() && value == byDefault))
+            return;
+        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, full, text);
+    };
+    const Alarm &old = was ? *was : plain;
+    put("RiseSeconds", a.riseSeconds, old.riseSeconds, plain.riseSeconds);
+    put("RingMinutes", a.ringMinutes, old.ringMinutes, plain.ringMinutes);
+    put("AutoSnoozes", a.autoSnoozes, old.autoSnoozes, plain.autoSnoozes);
+    put("SnoozeLimit", a.snoozeLimit, old.snoozeLimit, plain.snoozeLimit);
 }
 
 void AlarmList::store(const Alarm &a)
@@ -125,6 +178,7 @@ void AlarmList::store(const Alarm &a)
     write("Sound", a.sound);
     write("SnoozeMinutes", QString::number(a.snoozeMinutes));
     write("SkipDate", a.skipDate.isValid() ? a.skipDate.toString(DateForm) : QString());
+    storeRinging(a, nullptr, key, QString());
 }
 
 void AlarmList::mirrorFirst(bool enabled, const QTime &time, const QString &sound,
@@ -177,6 +231,11 @@ void AlarmList::update(const Alarm &changed)
             if (changed.label != a.label)
                 m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                                          QStringLiteral("AlarmLabel"), changed.label);
+            storeRinging(changed, &a, Catalogue::SettingsMain, QStringLiteral("Alarm"));
+            a.riseSeconds = changed.riseSeconds;
+            a.ringMinutes = changed.ringMinutes;
+            a.autoSnoozes = changed.autoSnoozes;
+            a.snoozeLimit = changed.snoozeLimit;
             const bool own = changed.enabled != a.enabled || changed.time != a.time ||
                              changed.sound != a.sound || changed.snoozeMinutes != a.snoozeMinutes;
             a.days = changed.days;

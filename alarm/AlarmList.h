@@ -24,11 +24,22 @@ struct Alarm {
     QString sound; // "" (or "None"): Rousewick's own
     int snoozeMinutes = 10;
     QDate skipDate; // the day whose ring "Skip Next" leaves out
+    // How it rings. None of these is stored until changed: absent, an alarm rings at full volume
+    // at once and until it is silenced, and may be snoozed as often as its sleeper likes.
+    int riseSeconds = 0; // from quiet to full over this long; 0: full at once
+    int ringMinutes = 0; // snoozes itself after ringing this long; 0: never
+    int autoSnoozes = 3; // ...this many times, then stops and tells it was missed
+    int snoozeLimit = -1; // how many snoozes a press may ask for; -1: no limit
     // A stored value that does not read: the alarm stays off and its values stay as they are
     // in the file until the user changes it.
     QString problem;
 
     AlarmRules::Schedule schedule() const { return {time, days, skipDate}; }
+    // The choices the Alarms window offers (a stored value between them is kept as it is).
+    static constexpr int RiseChoices[] = {0, 15, 30, 60, 120, 300};
+    static constexpr int RingChoices[] = {0, 5, 10, 15, 30};
+    static constexpr int MaxAutoSnoozes = 10;
+    static constexpr int MaxSnoozeLimit = 10;
     bool armed() const { return enabled && problem.isEmpty() && time.isValid(); }
 };
 Q_DECLARE_METATYPE(Alarm)
@@ -84,6 +95,14 @@ signals:
 
 private:
     Alarm read(int id) const;
+    // The ringing values of an alarm, named with `prefix` ("" for Alarms\<n>, "Alarm" for the
+    // first alarm's under SettingsMain); a value that does not read is named in `bad`.
+    void readRinging(Alarm &alarm, const QString &key, const QString &prefix,
+                     QStringList &bad) const;
+    // Writes those that differ from what is stored, and are not a default never stored; with
+    // `was` (the first alarm), only those changed from it.
+    void storeRinging(const Alarm &alarm, const Alarm *was, const QString &key,
+                      const QString &prefix);
     void store(const Alarm &alarm);
     QString keyOf(int id) const;
 

@@ -248,9 +248,11 @@ Trigger::Decision Trigger::examine(const QDateTime &exact, const Schedule &sched
     m_lastExamined = now;
     if (!time.isValid())
         return {};
-    // A longer gap than a day has nothing more to show than its last day.
-    if (from.secsTo(now) >= 86400)
-        from = now.addSecs(-86399);
+    // A longer gap than a week has nothing more to show than its last week (an alarm of one
+    // day a week is still seen when it was missed).
+    constexpr qint64 Week = qint64(7) * 86400;
+    if (from.secsTo(now) >= Week)
+        from = now.addSecs(1 - Week);
 
     // The latest alarm instant in [from, now]: the one that may still ring late.
     std::optional<QDateTime> latest;

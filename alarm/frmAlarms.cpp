@@ -138,6 +138,37 @@ void frmAlarms::build()
     spnSnooze->setSuffix(QStringLiteral(" min"));
     spnSnooze->setAccessibleName(QStringLiteral("Snooze minutes"));
     auto *snoozeCaption = caption(this, QStringLiteral("Snooze :"), spnSnooze);
+    spnSnoozeLimit = new QSpinBox(this);
+    spnSnoozeLimit->setObjectName(QStringLiteral("spnSnoozeLimit"));
+    spnSnoozeLimit->setRange(-1, Alarm::MaxSnoozeLimit);
+    spnSnoozeLimit->setSpecialValueText(QStringLiteral("No limit"));
+    spnSnoozeLimit->setAccessibleName(QStringLiteral("Snoozes allowed"));
+    spnSnoozeLimit->setToolTip(QStringLiteral("How many times Snooze may be pressed for one "
+                                              "ringing; then only Stop silences the alarm."));
+    auto *limitCaption = caption(this, QStringLiteral("Snoozes allowed :"), spnSnoozeLimit);
+
+    cboRise = new QComboBox(this);
+    cboRise->setObjectName(QStringLiteral("cboRise"));
+    cboRise->setAccessibleName(QStringLiteral("Gentle rise"));
+    cboRise->setToolTip(QStringLiteral("Starts quiet and rises to full volume over this time, "
+                                       "again after each snooze."));
+    for (const int seconds : Alarm::RiseChoices)
+        showChoice(cboRise, seconds, QStringLiteral("s"));
+    auto *riseCaption = caption(this, QStringLiteral("Gentle rise :"), cboRise);
+    cboRingLimit = new QComboBox(this);
+    cboRingLimit->setObjectName(QStringLiteral("cboRingLimit"));
+    cboRingLimit->setAccessibleName(QStringLiteral("Stop ringing after"));
+    cboRingLimit->setToolTip(QStringLiteral("Unanswered this long, the alarm snoozes itself; "
+                                            "after its last snooze it stops and tells you it "
+                                            "was missed."));
+    for (const int minutes : Alarm::RingChoices)
+        showChoice(cboRingLimit, minutes, QStringLiteral("min"));
+    auto *ringCaption = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
+    spnAutoSnoozes = new QSpinBox(this);
+    spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
+    spnAutoSnoozes->setRange(0, Alarm::MaxAutoSnoozes);
+    spnAutoSnoozes->setAccessibleName(QStringLiteral("Snoozes by itself"));
+    auto *autoCaption = caption(this, QStringLiteral("then snooze :"), spnAutoSnoozes);
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
@@ -168,6 +199,14 @@ void frmAlarms::build()
     editor->addWidget(cmdSound, 4, 3);
     editor->addWidget(snoozeCaption, 5, 0, Qt::AlignRight);
     editor->addWidget(spnSnooze, 5, 1);
+    editor->addWidget(limitCaption, 5, 2, Qt::AlignRight);
+    editor->addWidget(spnSnoozeLimit, 5, 3);
+    editor->addWidget(riseCaption, 6, 0, Qt::AlignRight);
+    editor->addWidget(cboRise, 6, 1);
+    editor->addWidget(ringCaption, 7, 0, Qt::AlignRight);
+    editor->addWidget(cboRingLimit, 7, 1);
+    editor->addWidget(autoCaption, 7, 2, Qt::AlignRight);
+    editor->addWidget(spnAutoSnoozes, 7, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lstAlarms);
     layout->addLayout(buttons);
@@ -175,7 +214,7 @@ void frmAlarms::build()
     layout->addWidget(lblProblem);
     // Fits a 1024 x 600 screen with room for a panel.
     setMaximumSize(1000, 540);
-    resize(520, 470);
+    resize(520, 530);
 
     connect(lstAlarms, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_loading || row < 0 || row >= m_alarms.alarms().size())
@@ -200,6 +239,30 @@ void frmAlarms::build()
     connect(txtLabel, &QLineEdit::editingFinished, this, &frmAlarms::apply);
     connect(cmdSound, &QPushButton::clicked, this, &frmAlarms::selectSound);
     connect(spnSnooze, &QSpinBox::valueChanged, this, &frmAlarms::apply);
+    connect(spnSnoozeLimit, &QSpinBox::valueChanged, this, &frmAlarms::apply);
+    connect(cboRise, &QComboBox::currentIndexChanged, this, &frmAlarms::apply);
+    connect(cboRingLimit, &QComboBox::currentIndexChanged, this, &frmAlarms::apply);
+    connect(spnAutoSnoozes, &QSpinBox::valueChanged, this, &frmAlarms::apply);
+}
+
+void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
+{
+    int at = box->findData(value);
+    if (at < 0) {
+        QString text;
+        if (value == 0)
+            text = unit == QLatin1String("s") ? QStringLiteral("Off") : QStringLiteral("Never");
+        else if (unit == QLatin1String("s") && value % 60 == 0)
+            text = value == 60 ? QStringLiteral("1 minute")
+                               : QStringLiteral("%1 minutes").arg(value / 60);
+        else if (unit == QLatin1String("s"))
+            text = QStringLiteral("%1 seconds").arg(value);
+        else
+            text = value == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(value);
+        box->addItem(text, value);
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(at);
 }
 
 QString frmAlarms::rowText(const Alarm &a) const
@@ -266,6 +329,11 @@ void frmAlarms::showAlarm()
                           ? QStringLiteral("Rousewick's own")
                           : MusicModule::GetFileNamePart(a->sound));
     spnSnooze->setValue(a->snoozeMinutes);
+    spnSnoozeLimit->setValue(a->snoozeLimit);
+    showChoice(cboRise, a->riseSeconds, QStringLiteral("s"));
+    showChoice(cboRingLimit, a->ringMinutes, QStringLiteral("min"));
+    spnAutoSnoozes->setValue(a->autoSnoozes);
+    spnAutoSnoozes->setEnabled(a->ringMinutes > 0);
     cmdRemove->setEnabled(a->id != 0); // Alarm Setup's alarm stays; it can be switched off
     cmdSkip->setChecked(a->skipDate.isValid());
     cmdSkip->setEnabled(a->armed());
@@ -293,6 +361,10 @@ void frmAlarms::apply()
     }
     a.label = txtLabel->text();
     a.snoozeMinutes = spnSnooze->value();
+    a.snoozeLimit = spnSnoozeLimit->value();
+    a.riseSeconds = cboRise->currentData().toInt();
+    a.ringMinutes = cboRingLimit->currentData().toInt();
+    a.autoSnoozes = spnAutoSnoozes->value();
     if (a.time.isValid() || !a.problem.isEmpty())
         m_alarms.update(a);
 }

@@ -53,6 +53,8 @@ private:
     void skipNext(bool skip);
     void selectSound();
     QString rowText(const Alarm &alarm) const;
+    // A drop-down of choices in seconds or minutes; a stored value not among them is added.
+    static void showChoice(QComboBox *box, int value, const QString &unit);
 
     AlarmList &m_alarms;
     const TimeSource &m_time;
@@ -70,5 +72,7 @@ private:
     QPushButton *cmdSound;
     QLabel *lblSound;
     QSpinBox *spnSnooze;
+    QComboBox *cboRise, *cboRingLimit;
+    QSpinBox *spnAutoSnoozes, *spnSnoozeLimit;
     QLabel *lblProblem;
 };

@@ -7,16 +7,19 @@
 #include "alarm/frmMain.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
+#include "core/Look.h"
 #include "core/MessageBox.h"
 #include "core/SettingsCatalogue.h"
 #include "core/TimeText.h"
 #include "core/Version.h"
 #include "desktop/Autostart.h"
 #include "desktop/ClockChange.h"
+#include "desktop/DesktopNotices.h"
 #include "desktop/SleepWatch.h"
 #include "desktop/TrayShell.h"
 #include "desktop/WakeAlarm.h"
 #include "desktop/WindowSystem.h"
+#include "settings/LastSeen.h"
 #include "sound/DataFolder.h"
 #include "sound/MciInterpreter.h"
 #include "sound/SoundDecoder.h"
@@ -34,8 +37,11 @@ RousewickApp::RousewickApp(Options options)
       m_time(options.time ? options.time : &m_systemTime),
       m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
       m_preflight(options.preflight ? std::move(options.preflight) : preflightCheck),
-      m_trayShell(options.trayShell)
+      m_trayShell(options.trayShell), m_notices(options.notices),
+      m_lastSeen(std::make_unique<platform::LastSeen>(options.hivePath))
 {
+    // Before anything is armed (arming keeps the present instant).
+    m_lastSeenAtStart = m_lastSeen->read();
     if (options.wakeComputer) {
         m_wake = std::make_unique<platform::WakeAlarm>();
         connect(m_wake.get(), &platform::WakeAlarm::unavailableFound, this,
@@ -220,6 +226,9 @@ void RousewickApp::splashUnloaded(bool showAbout)
 {
     m_splash = nullptr;
     mainWindow();
+    // Every alarm is armed now: what came due while the program was not running rings (a little
+    // late) or is told as missed.
+    alarm().lookBack(m_lastSeenAtStart);
     if (showAbout)
         RousewickApp::showAbout();
     if (m_alarmsAtStart)
@@ -277,6 +286,9 @@ frmMain &RousewickApp::mainWindow()
         connect(&alarm(), &AlarmEngine::notice, m_main.get(), &frmMain::showNotice);
         connect(&alarm(), &AlarmEngine::ringingChanged, this, &RousewickApp::showAlarmStatus);
         connect(&alarm(), &AlarmEngine::nextChanged, this, &RousewickApp::showAlarmStatus);
+        connect(&alarm(), &AlarmEngine::ringStateChanged, this, &RousewickApp::showRingNotice);
+        connect(&alarm(), &AlarmEngine::missed, this, &RousewickApp::alarmMissed);
+        connect(&alarm(), &AlarmEngine::looked, this, &RousewickApp::keepLastSeen);
         alarmList();
         m_main->Form_Load();
     }
@@ -439,8 +451,113 @@ void RousewickApp::showAlarmStatus()
     if (!m_clock)
         return;
     const QString ringing = m_alarm ? m_alarm->ringingText() : QString();
-    m_clock->showAlarmStatus(ringing.isEmpty() ? nextAlarmText()
-                                               : QStringLiteral("Ringing: ") + ringing);
+    QStringList lines = m_missed.values();
+    lines << (ringing.isEmpty() ? nextAlarmText() : QStringLiteral("Ringing: ") + ringing);
+    m_clock->showAlarmStatus(lines.join(QLatin1Char('\n')));
+}
+
+platform::DesktopNotices &RousewickApp::notices()
+{
+    if (!m_notices) {
+        m_ownNotices = std::make_unique<platform::DesktopNotices>();
+        m_notices = m_ownNotices.get();
+    }
+    if (!m_noticesWired) {
+        m_noticesWired = true;
+        m_notices->setIcon(Look::programIcon().pixmap(64, 64).toImage());
+        connect(m_notices, &platform::DesktopNotices::actionInvoked, this,
+                &RousewickApp::noticeAction);
+        // A missed alarm dismissed is seen. A closed ringing notice silences nothing: a close
+        // can be an accident, and the clock's own ways remain.
+        connect(m_notices, &platform::DesktopNotices::closed, this,
+                [this](const QString &key, bool byUser) {
+                    if (byUser && key.startsWith(MissedNoticeKey))
+                        noticeAction(key, QString());
+                });
+    }
+    return *m_notices;
+}
+
+// What rings, while it rings: Snooze (while snoozes are left) and Stop, and the notice's own
+// click shows the clock.
+void RousewickApp::showRingNotice()
+{
+    const QString what = m_alarm ? m_alarm->ringingText() : QString();
+    if (what.isEmpty()) {
+        if (m_notices && m_notices->shown(RingNoticeKey))
+            m_notices->withdraw(RingNoticeKey);
+        return;
+    }
+    // A missed alarm that rings again has been overtaken by its ringing.
+    if (m_missed.remove(m_alarm->ringingAlarm()) > 0)
+        showAlarmStatus();
+    platform::DesktopNotices::Notice notice;
+    notice.summary = QStringLiteral("Alarm");
+    notice.urgency = platform::DesktopNotices::Urgency::Critical;
+    QStringList body = {what};
+    const bool snoozing = m_alarm->snoozing();
+    if (snoozing)
+        body << QStringLiteral("Snoozing until %1; the alarm rings again then.")
+                    .arg(TimeText::timeOfDay(m_alarm->snoozeDue().toLocalTime().time()));
+    else
+        body << QStringLiteral("The alarm goes on ringing until you choose Snooze or Stop; "
+                               "closing this notice does not stop it.");
+    const int left = m_alarm->snoozesLeft();
+    if (left == 0)
+        body << QStringLiteral("No snoozes are left.");
+    else if (left > 0)
+        body << (left == 1 ? QStringLiteral("1 snooze is left.")
+                           : QStringLiteral("%1 snoozes are left.").arg(left));
+    notice.body = body.join(QLatin1Char('\n'));
+    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
+    if (!snoozing && left != 0)
+        notice.actions << QStringLiteral("snooze") << QStringLiteral("Snooze");
+    notice.actions << QStringLiteral("stop") << QStringLiteral("Stop");
+    notices().post(RingNoticeKey, notice);
+}
+
+// A missed alarm is told on the desktop, and in the clock's tip until it is seen; where no
+// notification service answers, in a box of the program's own.
+void RousewickApp::alarmMissed(int id, const QString &what, const QString &explained)
+{
+    const QString line = QStringLiteral("Missed alarm: ") + what;
+    std::fprintf(stderr, "rousewick: %s\n", qPrintable(line));
+    m_missed[id] = line;
+    showAlarmStatus();
+    platform::DesktopNotices::Notice notice;
+    notice.summary = QStringLiteral("Missed alarm");
+    notice.body = what;
+    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
+    notices().post(MissedNoticeKey + QString::number(id), notice, [this, explained] {
+        if (m_main)
+            m_main->showNotice(explained, true, QString());
+    });
+}
+
+void RousewickApp::noticeAction(const QString &key, const QString &action)
+{
+    if (key == RingNoticeKey) {
+        if (action == QLatin1String("snooze"))
+            snoozeAlarm();
+        else if (action == QLatin1String("stop"))
+            shutOffAlarm();
+    } else if (key.startsWith(MissedNoticeKey)) {
+        m_missed.remove(key.mid(MissedNoticeKey.size()).toInt()); // seen
+        showAlarmStatus();
+    }
+    if (action == QLatin1String("default") && m_clock)
+        m_clock->showClock();
+}
+
+void RousewickApp::keepLastSeen(const QDateTime &now, bool decided)
+{
+    if (!decided)
+        return;
+    QString error;
+    if (!m_lastSeen->write(now, &error))
+        std::fprintf(stderr, "rousewick: cannot keep when the alarms were last looked at in %s "
+                             "(%s); after a restart, alarms missed meanwhile may not be told.\n",
+                     qPrintable(m_lastSeen->filePath()), qPrintable(error));
 }
 
 void RousewickApp::alarmSetupChanged()

@@ -13,6 +13,8 @@
 #include "update/UpdateHost.h"
 
 #include <QObject>
+#include <QDateTime>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 
@@ -32,6 +34,8 @@ class SleepWatch;
 class ClockChange;
 class WakeAlarm;
 class TrayShell;
+class DesktopNotices;
+class LastSeen;
 } // namespace platform
 
 // The program object, at the top of the house: owns the settings store, the time source, the
@@ -60,6 +64,8 @@ public:
         platform::TrayShell *trayShell = nullptr;
         // Whether to wake a suspended computer for the alarm (the real program does).
         bool wakeComputer = false;
+        // The desktop's notices; the session bus's notification service when not given.
+        platform::DesktopNotices *notices = nullptr;
     };
     explicit RousewickApp(Options options);
     RousewickApp() : RousewickApp(Options{}) {}
@@ -93,6 +99,12 @@ public:
     void toggleSkip(int id) override;
     // "Tue 7:00:00 AM Work (in 7 h 12 min)" or "No alarm is set."
     QString nextAlarmText() const;
+    // The desktop's notices, reached on first use.
+    platform::DesktopNotices &notices();
+    // Alarms missed and not yet seen, as the clock's tip shows them ("Missed alarm: ...").
+    QStringList missedAlarms() const { return m_missed.values(); }
+    static inline const QString RingNoticeKey = QStringLiteral("alarm");
+    static inline const QString MissedNoticeKey = QStringLiteral("missed-");
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -152,6 +164,11 @@ signals:
 private:
     void reportSettingsProblem(const QString &text);
     void showAlarmStatus();
+    // The notice of what rings, as the ringing is now; withdrawn when nothing rings.
+    void showRingNotice();
+    void alarmMissed(int id, const QString &what, const QString &explained);
+    void noticeAction(const QString &key, const QString &action);
+    void keepLastSeen(const QDateTime &now, bool decided);
 
     platform::RegistryHive m_hive;
     modRegSettings m_settings;
@@ -178,5 +195,11 @@ private:
     platform::TrayShell *m_trayShell;
     bool m_taskVisible = true;
     bool m_alarmsAtStart = false;
+    std::unique_ptr<platform::DesktopNotices> m_ownNotices;
+    platform::DesktopNotices *m_notices;
+    bool m_noticesWired = false;
+    std::unique_ptr<platform::LastSeen> m_lastSeen;
+    QDateTime m_lastSeenAtStart; // read before anything is armed
+    QMap<int, QString> m_missed; // by alarm, until seen
     std::function<void()> m_quit;
 };

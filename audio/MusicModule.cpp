@@ -135,6 +135,17 @@ void MusicModule::Play()
     });
 }
 
+void MusicModule::PlayAtVolume(int volume)
+{
+    guarded(0, [&](int &) {
+        send("close song");
+        FileName = QLatin1Char('"') + trimSpaces(FileName) + QLatin1Char('"');
+        send("open " + FileName.toLocal8Bit() + " alias song");
+        send("setaudio song volume to " + number(volume));
+        send("play song");
+    });
+}
+
 QVariant MusicModule::CloseAudio()
 {
     return guarded(QVariant(), [&](QVariant &) { send("close all"); });

@@ -30,6 +30,8 @@ public:
 
     void TimeOut(double duration);
     void Play();
+    // Plays FileName as Play() does, at `volume` (0 to 1000) from its first sample.
+    void PlayAtVolume(int volume);
     QVariant CloseAudio();
     void StopPlay();
     void Pause();

@@ -13,6 +13,7 @@
 #include "clock/frmClock.h"
 #include "core/MessageBox.h"
 #include "core/SettingsCatalogue.h"
+#include "desktop/DesktopNotices.h"
 #include "desktop/TrayShell.h"
 
 #include <QAccessible>
@@ -71,6 +72,8 @@ struct Program {
     }
     QList<MessageBox::Request> boxes;
     RecordingTrayShell tray;
+    // No notification service: a bus that is never connected (a missed alarm goes to a box).
+    platform::DesktopNotices noBus{QDBusConnection(QStringLiteral("no bus")), nullptr};
     std::unique_ptr<RousewickApp> app;
 
     explicit Program(const QList<std::pair<const char *, QString>> &stored = {})
@@ -88,6 +91,7 @@ struct Program {
             return preflightProblem;
         };
         options.trayShell = &tray;
+        options.notices = &noBus;
         app = std::make_unique<RousewickApp>(options);
         app->setQuitHandler([] {});
         frmSplash::seedSettings(app->settings());

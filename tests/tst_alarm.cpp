@@ -11,6 +11,7 @@
 #include "core/SettingsCatalogue.h"
 #include "core/TimeText.h"
 #include "desktop/Autostart.h"
+#include "settings/LastSeen.h"
 #include "sound/DataFolder.h"
 
 #include <QCheckBox>
@@ -183,6 +184,140 @@ private slots:
         // Only what the jumps over whole days left out is told: each alarm of the day before.
         for (const QString &told : p.notices())
             QVERIFY2(told.contains(QStringLiteral("missed the alarm set for")), qPrintable(told));
+    }
+
+    // A gentle rise: even in decibels from -40 dB, the first sample already quiet (the volume
+    // is set before the sound plays, also on a replay), and quiet again after a snooze.
+    void gentleRise()
+    {
+        const int steps[][3] = {{0, 30, 10},     {15000, 30, 100}, {7500, 30, 32},
+                                {29900, 30, 985}, {30000, 30, 1000}, {5000, 0, 1000}};
+        for (const auto &[ms, seconds, volume] : steps)
+            QCOMPARE(AlarmEngine::riseVolume(ms, seconds), volume);
+        for (qint64 ms = 0; ms < 60000; ms += 100)
+            QVERIFY(AlarmEngine::riseVolume(ms + 100, 60) >= AlarmEngine::riseVolume(ms, 60));
+
+        Program p;
+        Alarm first = p.app->alarmList().first();
+        first.riseSeconds = 30;
+        p.app->alarmList().update(first);
+        QCOMPARE(p.read("AlarmRiseSeconds"), QStringLiteral("30"));
+        p.act(QStringLiteral("ring"));
+        QVERIFY(p.engine().rising());
+        const QStringList started = p.mci.commands.filter(QRegularExpression("volume|play"));
+        QCOMPARE(started.value(0), QStringLiteral("setaudio song volume to 10"));
+        QCOMPARE(started.value(1), QStringLiteral("play song"));
+        p.mci.clear();
+        QTRY_VERIFY(!p.mci.commands.filter(QStringLiteral("setaudio song volume")).isEmpty());
+        p.act(QStringLiteral("snooze"));
+        QVERIFY(!p.engine().rising());
+        p.mci.clear();
+        p.act(QStringLiteral("snoozeEnds"));
+        QVERIFY(p.engine().rising());
+        QCOMPARE(p.mci.commands.filter(QRegularExpression("volume|resume")),
+                 (QStringList{QStringLiteral("setaudio song volume to 10"),
+                              QStringLiteral("resume song")}));
+        // A plain alarm plays at once at full volume, as it always did.
+        Program plain;
+        plain.act(QStringLiteral("ring"));
+        QVERIFY(!plain.engine().rising());
+        QVERIFY(plain.mci.commands.filter(QStringLiteral("volume")).isEmpty());
+    }
+
+    // Unanswered for its ringing time the alarm snoozes itself, up to its number of times; then
+    // it stops and says it was missed. A limit on snoozes pressed leaves only Stop.
+    void aRingThatEndsWell()
+    {
+        Program p;
+        Alarm first = p.app->alarmList().first();
+        first.ringMinutes = 5;
+        first.autoSnoozes = 3;
+        first.label = QStringLiteral("Work");
+        p.app->alarmList().update(first);
+        p.write("SleepMinutes", QStringLiteral("10"));
+        p.engine().setSnoozeMinutes(10);
+        QSignalSpy missed(&p.engine(), &AlarmEngine::missed);
+        p.act(QStringLiteral("ring"));
+        const QDateTime rang = p.time.now();
+        for (int round = 1; round <= 3; ++round) {
+            QCOMPARE(p.engine().ringLimitDue(), p.time.now().addSecs(5 * 60));
+            p.time.advanceMs(5 * 60 * 1000);
+            p.engine().checkRingLimitDue();
+            QVERIFY2(p.engine().snoozing(), qPrintable(QString::number(round)));
+            QVERIFY(!p.engine().replaying());
+            QCOMPARE(p.engine().ringingText(), QStringLiteral("7:00:00 AM Work"));
+            p.act(QStringLiteral("snoozeEnds"));
+            QVERIFY(p.engine().replaying());
+        }
+        QVERIFY(missed.isEmpty());
+        p.time.advanceMs(5 * 60 * 1000);
+        p.engine().checkRingLimitDue();
+        QCOMPARE(p.engine().ringingText(), QString());
+        QVERIFY(!p.engine().replaying() && !p.engine().snoozing());
+        QCOMPARE(p.mci.commands.constLast(), QStringLiteral("close all"));
+        QCOMPARE(missed.size(), 1);
+        QCOMPARE(missed[0][0].toInt(), 0);
+        QCOMPARE(missed[0][1].toString(),
+                 QLocale().dayName(rang.date().dayOfWeek(), QLocale::ShortFormat) +
+                     QStringLiteral(" 7:00:00 AM Work (rang 5 minutes, snoozed 3 times)"));
+        QVERIFY(p.app->missedAlarms().constFirst().startsWith(QStringLiteral("Missed alarm: ")));
+        QVERIFY(p.clock().toolTip().startsWith(QStringLiteral("Missed alarm: ")));
+
+        // Two snoozes allowed: the third press is refused and the alarm rings on.
+        Program q;
+        first = q.app->alarmList().first();
+        first.snoozeLimit = 2;
+        q.app->alarmList().update(first);
+        q.act(QStringLiteral("ring"));
+        for (int press = 0; press < 2; ++press) {
+            QCOMPARE(q.engine().snoozesLeft(), 2 - press);
+            q.act(press == 0 ? QStringLiteral("snooze") : QStringLiteral("space"));
+            QVERIFY(q.engine().snoozing());
+            q.act(QStringLiteral("snoozeEnds"));
+        }
+        QVERIFY(!q.engine().maySnooze());
+        q.mci.clear();
+        q.act(QStringLiteral("space"));
+        q.act(QStringLiteral("snooze"));
+        QVERIFY(!q.engine().snoozing() && q.engine().replaying());
+        QVERIFY(q.mci.commands.filter(QStringLiteral("pause")).isEmpty());
+        q.act(QStringLiteral("shutoff"));
+        QCOMPARE(q.engine().ringingText(), QString());
+    }
+
+    // After a start, what came due while the program was not running: up to 15 minutes late it
+    // rings, older it is told once as missed, and an alarm switched off is not told.
+    void alarmsDueWhileNotRunning()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("7:00"));
+        Alarm other = *p.app->alarmList().find(p.app->alarmList().add());
+        other.time = QTime(6, 50);
+        other.days = AlarmRules::Days::Every;
+        other.label = QStringLiteral("Pills");
+        p.app->alarmList().update(other);
+        const int off = p.app->alarmList().add(); // 7:00 on work days, then switched off
+        Alarm offAlarm = *p.app->alarmList().find(off);
+        offAlarm.enabled = false;
+        p.app->alarmList().update(offAlarm);
+        QSignalSpy missed(&p.engine(), &AlarmEngine::missed);
+        QSignalSpy rang(&p.engine(), &AlarmEngine::rang);
+        const QDateTime lastSeen(Today, QTime(6, 0));
+        p.time.set(QDateTime(Today, QTime(7, 10)));
+        p.engine().lookBack(lastSeen);
+        QCOMPARE(rang.size(), 1); // 7:00, ten minutes late
+        QCOMPARE(missed.size(), 1);
+        QCOMPARE(missed[0][0].toInt(), other.id);
+        QVERIFY(missed[0][1].toString().endsWith(QStringLiteral("6:50:00 AM Pills")));
+        QTRY_VERIFY(p.notices().join('|').contains(QStringLiteral("missed the alarm set for")));
+        QVERIFY(p.clock().toolTip().contains(QStringLiteral("Missed alarm: ")));
+        p.engine().lookBack(lastSeen); // looked at already: not told twice
+        p.engine().Timer1_Timer();
+        QCOMPARE(missed.size(), 1);
+        QCOMPARE(rang.size(), 1);
+        // What the program keeps to look back from: the instant of its last decision.
+        QTRY_COMPARE(platform::LastSeen(p.app->hive().filePath()).read(),
+                     QDateTime(Today, QTime(7, 10)).toUTC());
     }
 
     void usHourListIsTheClassicOne()

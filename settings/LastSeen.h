@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace platform
+{
+
+// When the program last looked at the clock for its alarms, kept in a file beside the settings
+// file ("last-seen"), so that a start can look back over the time it was not running. Written
+// only when an alarm was decided or the alarms watched changed: between two such moments
+// nothing could have rung, so an older instant looks back over nothing more.
+class LastSeen
+{
+public:
+    // Beside the settings file at `hivePath`.
+    explicit LastSeen(const QString &hivePath);
+    QString filePath() const { return m_path; }
+    // The instant kept; invalid when there is none or it does not read.
+    QDateTime read() const;
+    // Keeps `instant`; false (with the reason in `error`) when it cannot be written.
+    bool write(const QDateTime &instant, QString *error = nullptr) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace platform
