@@ -290,8 +290,12 @@ void AlarmEngine::wallClockCheck()
     if (!watching() || !m_aimedAt.isValid())
         return;
     const qint64 drift = m_aimedWall.msecsTo(m_time.now()) - m_aimedAt.elapsed();
-    if (std::abs(drift) > 1000)
-        Timer1_Timer();
+    if (std::abs(drift) <= 1000)
+        return;
+    Timer1_Timer();
+    // A snooze or a ringing time that the clock's move ended ends now, not at their next poll.
+    MTimer1.checkDue();
+    m_ringLimit.checkDue();
 }
 
 AlarmEngine::~AlarmEngine()

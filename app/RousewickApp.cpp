@@ -40,8 +40,11 @@ RousewickApp::RousewickApp(Options options)
       m_trayShell(options.trayShell), m_notices(options.notices),
       m_lastSeen(std::make_unique<platform::LastSeen>(options.hivePath))
 {
-    // Before anything is armed (arming keeps the present instant).
+    // Before anything is armed (arming keeps the present instant). Without one (a first run),
+    // from now: an alarm second that passes while the program starts still rings.
     m_lastSeenAtStart = m_lastSeen->read();
+    if (!m_lastSeenAtStart.isValid())
+        m_lastSeenAtStart = m_time->now();
     if (options.wakeComputer) {
         m_wake = std::make_unique<platform::WakeAlarm>();
         connect(m_wake.get(), &platform::WakeAlarm::unavailableFound, this,
