@@ -23,10 +23,12 @@ constexpr int FrameBytes = Channels * sizeof(float);
 // keeps the feeding thread from running for a while. A pause or a close throws the queue away,
 // so its length is never heard as a delay.
 constexpr pa_usec_t QueueLength = 400 * PA_USEC_PER_MSEC;
-// The server asks for more in steps this small, and (with early requests) the output's own
-// latency follows them: what is already past the queue, and cannot be taken back on an output
-// that does not rewind, is no more than this.
-constexpr pa_usec_t RequestSize = 20 * PA_USEC_PER_MSEC;
+// The server asks for more in steps this large: a few times a second, as a player of files does.
+// Without early requests the server gives the sink what the queue leaves over, so with these two
+// the sink itself holds only QueueLength - 2 * RequestSize: what is already past the queue, and
+// cannot be taken back on an output that does not rewind, is no more than that, and a pause or
+// a close is heard as silence within it.
+constexpr pa_usec_t RequestSize = 190 * PA_USEC_PER_MSEC;
 // Playing starts as soon as this much is queued, for a quick start.
 constexpr pa_usec_t StartAfter = 20 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t ReconnectInterval = 2 * PA_USEC_PER_SEC;
@@ -206,7 +208,7 @@ public:
         // alarm starts unmuted at its full stream volume, whatever was remembered.
         const auto flags =
             pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                              PA_STREAM_EARLY_REQUESTS | PA_STREAM_START_UNMUTED);
+                              PA_STREAM_START_UNMUTED);
         pa_cvolume volume;
         pa_cvolume_reset(&volume, Channels);
         if (pa_stream_connect_playback(stream, nullptr, &attr, flags, &volume, nullptr) < 0)
