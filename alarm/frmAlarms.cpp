@@ -168,7 +168,7 @@ void frmAlarms::build()
     spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
     spnAutoSnoozes->setRange(0, Alarm::MaxAutoSnoozes);
     spnAutoSnoozes->setAccessibleName(QStringLiteral("Snoozes by itself"));
-    auto *autoCaption = caption(this, QStringLiteral("then snooze :"), spnAutoSnoozes);
+    auto *autoCaption = caption(this, QStringLiteral("Snoozes by itself :"), spnAutoSnoozes);
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);

@@ -130,6 +130,67 @@ private slots:
         QCOMPARE(edited[0][0].value<Alarm>().time, QTime(6, 45));
     }
 
+    // How an alarm rings is stored only once it differs from the plain way (a first run and an
+    // untouched alarm write none of it), read back as stored, and for Alarm Setup's alarm under
+    // its own names; a bad value of the first alarm leaves it ringing the plain way.
+    void ringingValues()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        {
+            RegistryHive hive(path);
+            modRegSettings settings(hive);
+            settings.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain); // as seeded
+            AlarmList list(settings);
+            list.load();
+            Alarm a = *list.find(list.add());
+            QVERIFY(!fileText(path).contains("RiseSeconds"));
+            a.riseSeconds = 60;
+            a.ringMinutes = 10;
+            a.autoSnoozes = 0;
+            a.snoozeLimit = 2;
+            list.update(a);
+            Alarm first = list.first();
+            first.label = QStringLiteral("Work");
+            list.update(first);
+            QVERIFY(!fileText(path).contains("AlarmRiseSeconds"));
+            first.riseSeconds = 30;
+            list.update(first);
+        }
+        const QByteArray text = fileText(path);
+        for (const char *line :
+             {"\"RiseSeconds\"=\"60\"", "\"RingMinutes\"=\"10\"", "\"AutoSnoozes\"=\"0\"",
+              "\"SnoozeLimit\"=\"2\"", "\"AlarmRiseSeconds\"=\"30\""})
+            QVERIFY2(text.contains(line), line);
+        QVERIFY(!text.contains("AlarmRingMinutes"));
+        RegistryHive hive(path);
+        QVERIFY(hive.load(QStringLiteral("x")).ok);
+        modRegSettings settings(hive);
+        AlarmList list(settings);
+        list.load();
+        const Alarm &a = *list.find(1);
+        QCOMPARE(QList<int>({a.riseSeconds, a.ringMinutes, a.autoSnoozes, a.snoozeLimit}),
+                 QList<int>({60, 10, 0, 2}));
+        QCOMPARE(list.first().riseSeconds, 30);
+        // Back to the plain way: stored as such, since a value was there.
+        Alarm plain = *list.find(1);
+        plain.riseSeconds = 0;
+        list.update(plain);
+        QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, key(1), QStringLiteral("RiseSeconds")),
+                 QStringLiteral("0"));
+        settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                               QStringLiteral("AlarmRingMinutes"), QStringLiteral("often"));
+        list.load();
+        QCOMPARE(list.first().ringMinutes, 0);
+        QVERIFY(list.first().problem.isEmpty());
+        Alarm first = list.first();
+        first.label = QStringLiteral("Early");
+        list.update(first); // the bad value is not the user's change: kept as it is
+        QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                       QStringLiteral("AlarmRingMinutes")),
+                 QStringLiteral("often"));
+    }
+
     // A stored alarm whose values do not read is shown off with the value named, and its key
     // stays in the file as it was, through loads and other alarms' saves.
     void aValueThatDoesNotReadIsKeptAsItIs_data()
@@ -148,6 +209,12 @@ private slots:
                                 << "0";
         QTest::newRow("skip date") << "SkipDate"
                                    << "tomorrow";
+        QTest::newRow("rise") << "RiseSeconds"
+                              << "slow";
+        QTest::newRow("ringing time") << "RingMinutes"
+                                      << "-5";
+        QTest::newRow("self-snoozes") << "AutoSnoozes"
+                                      << "11";
     }
     void aValueThatDoesNotReadIsKeptAsItIs()
     {

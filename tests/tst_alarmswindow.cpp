@@ -103,6 +103,51 @@ private slots:
         QVERIFY(list.find(id)->skipDate.isValid());
         press(Qt::Key_Space);
         QVERIFY(!list.find(id)->skipDate.isValid());
+        // How it rings, from the keyboard: a rise of a minute, a ringing time of 10 minutes
+        // and then 2 snoozes by itself, and 3 snoozes allowed. A screen reader hears each
+        // control's caption, and the value as the screen shows it.
+        const auto readsAs = [&w](const char *control, const char *caption) {
+            auto *widget = w.findChild<QWidget *>(QLatin1String(control));
+            QVERIFY(widget);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            QStringList captions;
+            for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+                captions << label->text(QAccessible::Name);
+            QCOMPARE(captions, QStringList{QLatin1String(caption)});
+            if (auto *box = qobject_cast<QComboBox *>(widget))
+                QCOMPARE(iface->text(QAccessible::Name), box->currentText());
+            else
+                QCOMPARE(iface->valueInterface()->currentValue().toInt(),
+                         static_cast<QSpinBox *>(widget)->value());
+        };
+        readsAs("cboRise", "Gentle rise :");
+        readsAs("cboRingLimit", "Stop ringing after :");
+        readsAs("spnAutoSnoozes", "Snoozes by itself :");
+        readsAs("spnSnoozeLimit", "Snoozes allowed :");
+        auto *selfSnoozes = w.findChild<QSpinBox *>(QStringLiteral("spnAutoSnoozes"));
+        QVERIFY(!selfSnoozes->isEnabled()); // rings until silenced: nothing to snooze by itself
+        tabTo(&w, "cboRise");
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(list.find(id)->riseSeconds, 60);
+        tabTo(&w, "cboRingLimit");
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(list.find(id)->ringMinutes, 10);
+        QVERIFY(selfSnoozes->isEnabled());
+        tabTo(&w, "spnAutoSnoozes");
+        press(Qt::Key_Down);
+        QCOMPARE(list.find(id)->autoSnoozes, 2);
+        tabTo(&w, "spnSnoozeLimit");
+        QCOMPARE(QApplication::focusWidget()->findChild<QLineEdit *>()->text(),
+                 QStringLiteral("No limit"));
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Up);
+        QCOMPARE(list.find(id)->snoozeLimit, 3);
+        QCOMPARE(p.app->settings().ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+                                                AlarmList::AlarmsKey + QStringLiteral("\\%1").arg(id),
+                                                QStringLiteral("RiseSeconds")),
+                 QStringLiteral("60"));
         // The engine watches it: the wake is aimed at 6:30 tomorrow (it is 6:00 on Monday).
         QCOMPARE(p.engine().msToAlarmWake(), 30 * 60 * 1000 + 2);
         // Removed.
