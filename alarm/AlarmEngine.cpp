@@ -175,14 +175,14 @@ void AlarmEngine::Timer1_Timer()
     const auto take = [&](int id, const AlarmRules::Trigger::Decision &d, const QString &what) {
         decided = decided || d.outcome != Outcome::Nothing;
         if (d.outcome == Outcome::Missed)
-            emit missed(id, dayAndName(id, d.instant),
-                        QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                                       "off or asleep, or Rousewick was not running, at that "
-                                       "time (%2). A computer that hibernates (as "
-                                       "suspend-then-hibernate does after its delay) cannot be "
-                                       "woken by any timer.")
-                            .arg(what, QLocale().toString(d.instant.toLocalTime(),
-                                                          QLocale::ShortFormat)));
+            emit missed(
+                id, dayAndName(id, d.instant),
+                QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
+                               "off or asleep, or Rousewick was not running, at that "
+                               "time (%2). A computer that hibernates (as "
+                               "suspend-then-hibernate does after its delay) cannot be "
+                               "woken by any timer.")
+                    .arg(what, QLocale().toString(d.instant.toLocalTime(), QLocale::ShortFormat)));
         else if (d.outcome == Outcome::Ring) {
             due << id;
             dueAt = std::max(dueAt, d.instant);
@@ -230,8 +230,8 @@ QString AlarmEngine::labelOf(int id) const
 QString AlarmEngine::dayAndName(int id, const QDateTime &instant) const
 {
     const QDateTime local = instant.toLocalTime();
-    return (QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) +
-            QLatin1Char(' ') + TimeText::timeOfDay(local.time()) + QLatin1Char(' ') + labelOf(id))
+    return (QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+            TimeText::timeOfDay(local.time()) + QLatin1Char(' ') + labelOf(id))
         .trimmed();
 }
 
@@ -337,8 +337,14 @@ void AlarmEngine::ring(const QString &timeText, const QList<int> &ids, const QDa
     const Alarm *leader = list ? list->find(ids.constFirst()) : nullptr;
     const Alarm plain;
     const Alarm &how = leader ? *leader : plain;
-    m_ring = Ringing{ids.constFirst(), instant,     how.riseSeconds, how.ringMinutes,
-                     how.autoSnoozes,  how.snoozeLimit, 0,           0};
+    m_ring = Ringing{ids.constFirst(),
+                     instant,
+                     how.riseSeconds,
+                     how.ringMinutes,
+                     how.autoSnoozes,
+                     how.snoozeLimit,
+                     0,
+                     0};
     QStringList what = {timeText};
     m_ringSound.reset();
     MTimer1.setInterval(m_firstSnooze);
@@ -489,18 +495,18 @@ void AlarmEngine::ringLimitReached()
         return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
                       : QStringLiteral("%1 %2s").arg(n).arg(QLatin1String(one));
     };
-    const QString what = QStringLiteral("%1 (rang %2, snoozed %3)")
-                             .arg(dayAndName(m_ring.id, m_ring.instant),
-                                  count(m_ring.ringMinutes, "minute"),
-                                  count(m_ring.selfSnoozed, "time"));
+    const QString what =
+        QStringLiteral("%1 (rang %2, snoozed %3)")
+            .arg(dayAndName(m_ring.id, m_ring.instant), count(m_ring.ringMinutes, "minute"),
+                 count(m_ring.selfSnoozed, "time"));
     const int id = m_ring.id;
     stopRinging();
     m_parts.player().CloseAudio();
     STimer1.setEnabled(false);
     MTimer1.setEnabled(false);
-    emit missed(id, what,
-                QStringLiteral("Missed alarm: %1. Nobody silenced it, so it stopped by itself.")
-                    .arg(what));
+    emit missed(
+        id, what,
+        QStringLiteral("Missed alarm: %1. Nobody silenced it, so it stopped by itself.").arg(what));
 }
 
 void AlarmEngine::stopRinging()

@@ -230,7 +230,7 @@ private:
         int pressed = 0;     // snoozes pressed
     };
     Ringing m_ring;
-    Countdown m_ringLimit;   // wall-clock minutes of ringing unanswered
-    QTimer m_riseStep;       // steps the volume up while the ringing rises
+    Countdown m_ringLimit; // wall-clock minutes of ringing unanswered
+    QTimer m_riseStep;     // steps the volume up while the ringing rises
     QElapsedTimer m_riseClock;
 };

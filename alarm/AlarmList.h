@@ -26,9 +26,9 @@ struct Alarm {
     QDate skipDate; // the day whose ring "Skip Next" leaves out
     // How it rings. None of these is stored until changed: absent, an alarm rings at full volume
     // at once and until it is silenced, and may be snoozed as often as its sleeper likes.
-    int riseSeconds = 0; // from quiet to full over this long; 0: full at once
-    int ringMinutes = 0; // snoozes itself after ringing this long; 0: never
-    int autoSnoozes = 3; // ...this many times, then stops and tells it was missed
+    int riseSeconds = 0;  // from quiet to full over this long; 0: full at once
+    int ringMinutes = 0;  // snoozes itself after ringing this long; 0: never
+    int autoSnoozes = 3;  // ...this many times, then stops and tells it was missed
     int snoozeLimit = -1; // how many snoozes a press may ask for; -1: no limit
     // A stored value that does not read: the alarm stays off and its values stay as they are
     // in the file until the user changes it.

@@ -258,7 +258,8 @@ void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
         else if (unit == QLatin1String("s"))
             text = QStringLiteral("%1 seconds").arg(value);
         else
-            text = value == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(value);
+            text =
+                value == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(value);
         box->addItem(text, value);
         at = box->count() - 1;
     }

@@ -558,8 +558,9 @@ void RousewickApp::keepLastSeen(const QDateTime &now, bool decided)
         return;
     QString error;
     if (!m_lastSeen->write(now, &error))
-        std::fprintf(stderr, "rousewick: cannot keep when the alarms were last looked at in %s "
-                             "(%s); after a restart, alarms missed meanwhile may not be told.\n",
+        std::fprintf(stderr,
+                     "rousewick: cannot keep when the alarms were last looked at in %s "
+                     "(%s); after a restart, alarms missed meanwhile may not be told.\n",
                      qPrintable(m_lastSeen->filePath()), qPrintable(error));
 }
 

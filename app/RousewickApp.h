@@ -12,9 +12,9 @@
 #include "settings/RegistryHive.h"
 #include "update/UpdateHost.h"
 
-#include <QObject>
 #include <QDateTime>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 

@@ -69,32 +69,32 @@ void DesktopNotices::send(const QString &key, const Notice &notice,
     hints.insert(QStringLiteral("suppress-sound"), true);
     if (!m_iconPath.isEmpty())
         hints.insert(QStringLiteral("image-path"), m_iconPath);
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << QStringLiteral("Rousewick") << m_ids.value(key, 0u)
          << (m_iconPath.isEmpty() ? QStringLiteral("rousewick") : m_iconPath) << notice.summary
          << notice.body << notice.actions << hints << int(-1);
     m_pending[key] = true;
     const QDBusPendingCall pending = m_bus.asyncCall(call);
-    const auto answered = [this, key, unanswered = std::move(unanswered)](
-                              const QDBusPendingReply<uint> &reply) {
-        m_pending.remove(key);
-        if (reply.isError()) {
-            m_ids.remove(key);
-            if (unanswered)
-                unanswered();
-        } else {
-            m_ids[key] = reply.value();
-        }
-        if (!m_next.contains(key))
-            return;
-        const std::optional<Notice> next = m_next.take(key);
-        std::function<void()> nextUnanswered = m_nextUnanswered.take(key);
-        if (next)
-            send(key, *next, std::move(nextUnanswered));
-        else
-            withdraw(key);
-    };
+    const auto answered =
+        [this, key, unanswered = std::move(unanswered)](const QDBusPendingReply<uint> &reply) {
+            m_pending.remove(key);
+            if (reply.isError()) {
+                m_ids.remove(key);
+                if (unanswered)
+                    unanswered();
+            } else {
+                m_ids[key] = reply.value();
+            }
+            if (!m_next.contains(key))
+                return;
+            const std::optional<Notice> next = m_next.take(key);
+            std::function<void()> nextUnanswered = m_nextUnanswered.take(key);
+            if (next)
+                send(key, *next, std::move(nextUnanswered));
+            else
+                withdraw(key);
+        };
     // The call failed before it went out, and a watcher would never hear of it.
     if (pending.isFinished()) {
         QTimer::singleShot(0, this, [answered, pending] { answered(pending); });

@@ -40,8 +40,7 @@ public:
     };
     // Shows `notice` under `key`, in place of the one shown under it. `unanswered` is called
     // when no service takes it.
-    void post(const QString &key, const Notice &notice,
-              std::function<void()> unanswered = nullptr);
+    void post(const QString &key, const Notice &notice, std::function<void()> unanswered = nullptr);
     // Takes the notice under `key` away, if one is shown.
     void withdraw(const QString &key);
     bool shown(const QString &key) const { return m_ids.contains(key) || m_pending.contains(key); }

@@ -206,9 +206,8 @@ public:
         // A mute or a low volume once set on one of our streams is remembered by the server
         // (stream-restore, or PipeWire's session manager) and would be put on the next one: an
         // alarm starts unmuted at its full stream volume, whatever was remembered.
-        const auto flags =
-            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                              PA_STREAM_START_UNMUTED);
+        const auto flags = pa_stream_flags_t(
+            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_START_UNMUTED);
         pa_cvolume volume;
         pa_cvolume_reset(&volume, Channels);
         if (pa_stream_connect_playback(stream, nullptr, &attr, flags, &volume, nullptr) < 0)

@@ -190,7 +190,7 @@ private slots:
     // is set before the sound plays, also on a replay), and quiet again after a snooze.
     void gentleRise()
     {
-        const int steps[][3] = {{0, 30, 10},     {15000, 30, 100}, {7500, 30, 32},
+        const int steps[][3] = {{0, 30, 10},      {15000, 30, 100},  {7500, 30, 32},
                                 {29900, 30, 985}, {30000, 30, 1000}, {5000, 0, 1000}};
         for (const auto &[ms, seconds, volume] : steps)
             QCOMPARE(AlarmEngine::riseVolume(ms, seconds), volume);

@@ -144,10 +144,11 @@ private slots:
         for (int i = 0; i < 4; ++i)
             press(Qt::Key_Up);
         QCOMPARE(list.find(id)->snoozeLimit, 3);
-        QCOMPARE(p.app->settings().ReadRegValue(platform::HKEY_LOCAL_MACHINE,
-                                                AlarmList::AlarmsKey + QStringLiteral("\\%1").arg(id),
-                                                QStringLiteral("RiseSeconds")),
-                 QStringLiteral("60"));
+        QCOMPARE(
+            p.app->settings().ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+                                           AlarmList::AlarmsKey + QStringLiteral("\\%1").arg(id),
+                                           QStringLiteral("RiseSeconds")),
+            QStringLiteral("60"));
         // The engine watches it: the wake is aimed at 6:30 tomorrow (it is 6:00 on Monday).
         QCOMPARE(p.engine().msToAlarmWake(), 30 * 60 * 1000 + 2);
         // Removed.
