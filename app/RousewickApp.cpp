@@ -77,6 +77,9 @@ RousewickApp::RousewickApp(Options options)
 
 RousewickApp::~RousewickApp()
 {
+    // A ringing alarm's notice goes with the program; a missed alarm's stays to be seen.
+    if (m_notices)
+        m_notices->withdrawNow(RingNoticeKey);
     // Windows go before the settings store they write to.
     delete m_splash;
     delete m_updater;

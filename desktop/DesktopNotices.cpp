@@ -125,6 +125,18 @@ void DesktopNotices::withdraw(const QString &key)
     m_bus.asyncCall(call);
 }
 
+void DesktopNotices::withdrawNow(const QString &key)
+{
+    const auto it = m_ids.find(key);
+    if (it == m_ids.end())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                       QStringLiteral("CloseNotification"));
+    call << it.value();
+    m_ids.erase(it);
+    m_bus.call(call, QDBus::Block, 500);
+}
+
 QString DesktopNotices::keyOf(uint id) const
 {
     for (auto it = m_ids.begin(); it != m_ids.end(); ++it)

@@ -43,6 +43,9 @@ public:
     void post(const QString &key, const Notice &notice, std::function<void()> unanswered = nullptr);
     // Takes the notice under `key` away, if one is shown.
     void withdraw(const QString &key);
+    // The same, waiting (briefly) until the service has it: for the program's end, when a call
+    // left queued might never go out.
+    void withdrawNow(const QString &key);
     bool shown(const QString &key) const { return m_ids.contains(key) || m_pending.contains(key); }
     // The program's icon, shown with every notice.
     void setIcon(const QImage &icon);

@@ -11,6 +11,7 @@
 #   9:00 Pills  the program stopped from 8:55 to 9:20: one "Missed alarm" notice as it goes on.
 #   Wed 7:00    the program not running from Tue 9:25 to Wed 7:30: one notice at the start, none
 #               at the start after.
+#   Wed 8:00    the program quits while it rings: the notice goes with it.
 # Usage: notices.sh PROGRAM MAKE_SOUND
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -176,4 +177,13 @@ start_faked_program "$program"
 sleep 4
 [ "$(count_posted "Missed alarm")" = 3 ] || fail "a missed alarm was told again at the next start"
 echo "Wed 7:00: missed while not running: told once at the start"
+
+# The program ends while an alarm rings: its notice goes with it.
+dunstctl close-all
+set_clock "$(epoch "2026-12-16 07:59:58")"
+wait_for 15 eval '[ "$(displayed)" = 1 ]' || fail "8:00 on Wednesday did not ring"
+"$program" --quit
+wait "$PROGRAM_PID" 2>/dev/null || true
+wait_for 5 eval '[ "$(displayed)" = 0 ]' || fail "the ringing notice outlived the program"
+echo "Wed 8:00: the notice went with the program"
 echo "PASS: notices posted, replaced, acted on and withdrawn; missed alarms told once each"
