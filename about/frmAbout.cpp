@@ -128,6 +128,6 @@ void frmAbout::cmdOK_Click()
         if (!clock.isVisible())
             WindowEffect::PlayEffect(&clock, 1, std::nullopt, [&clock] { clock.show(); });
     });
-    m_app.settings().WriteRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+    m_app.settings().WriteRegValue(settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                                    QStringLiteral("ShowAbout"), QStringLiteral("NoShow"));
 }

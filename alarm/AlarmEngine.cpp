@@ -26,7 +26,7 @@ AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
       m_ringLimit(time, [this] { ringLimitReached(); })
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    // Only a safety net: the alarm's second is met by AlarmWake, a clock that is set by the
+    // Only a safety net: the alarm's second is met by m_alarmWake, a clock that is set by the
     // program's clock-change watch, a resume by the sleep watch, and a wall clock that moved
     // otherwise by the clock's own tick. Waking every 750 ms for the rare miss cost more than
     // the clock itself.
@@ -37,9 +37,9 @@ AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
     connect(&STimer1, &STimer::Tick, this, &AlarmEngine::STimer1_Timer);
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     connect(&MTimer1, &MTimer::Tick, this, &AlarmEngine::MTimer1_Timer);
-    AlarmWake.setSingleShot(true);
-    AlarmWake.setTimerType(Qt::PreciseTimer);
-    connect(&AlarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
+    m_alarmWake.setSingleShot(true);
+    m_alarmWake.setTimerType(Qt::PreciseTimer);
+    connect(&m_alarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
     m_riseStep.setInterval(RiseStepMs);
     connect(&m_riseStep, &QTimer::timeout, this, &AlarmEngine::riseStep);
     m_preflightWake.setSingleShot(true);
@@ -93,7 +93,7 @@ void AlarmEngine::updateWatch()
         return;
     }
     Timer1.stop();
-    AlarmWake.stop();
+    m_alarmWake.stop();
     m_preflightWake.stop();
     if (m_parts.wakeFor)
         m_parts.wakeFor(QDateTime());
@@ -257,7 +257,7 @@ std::optional<std::pair<QDateTime, QString>> AlarmEngine::nextRing(const QDateTi
 
 void AlarmEngine::armWake(const QDateTime &now)
 {
-    AlarmWake.stop();
+    m_alarmWake.stop();
     m_preflightWake.stop();
     emit nextChanged();
     if (!Timer1.isActive())
@@ -271,7 +271,7 @@ void AlarmEngine::armWake(const QDateTime &now)
     // A little past the second's start, so the clock read then is inside it.
     const qint64 ms = now.msecsTo(next) + 2;
     if (ms > 0)
-        AlarmWake.start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
+        m_alarmWake.start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
     m_aimedWall = now;
     m_aimedAt.start();
     if (m_parts.wakeFor)
@@ -537,7 +537,7 @@ QString AlarmEngine::playSound(const QString &path)
     player.CloseAudio();
     if (played)
         return tooShortReason();
-    return unplayableReason(QFileInfo::exists(platform::findSound(path)));
+    return unplayableReason(QFileInfo::exists(sound::findSound(path)));
 }
 
 QString AlarmEngine::tooShortReason()
@@ -574,11 +574,11 @@ void AlarmEngine::StartAlarmSound()
                     .arg(path, why);
     bool playing = defaultWhy.isEmpty();
     if (!playing) {
-        const QString builtIn = platform::builtinAlarmSound();
+        const QString builtIn = sound::builtinAlarmSound();
         playing = !builtIn.isEmpty() && playSound(builtIn).isEmpty();
         told << QStringLiteral("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
                                "installation is damaged.%3 Reinstalling Rousewick mends it.")
-                    .arg(platform::findSound(DefaultSound), defaultWhy,
+                    .arg(sound::findSound(DefaultSound), defaultWhy,
                          playing ? QStringLiteral(" The sound built into the program is "
                                                   "playing instead.")
                                  : QString());

@@ -113,7 +113,7 @@ public:
     // The same for the ringing's own limit.
     void checkRingLimitDue() { m_ringLimit.checkDue(); }
     // Milliseconds until the trigger is woken for the next alarm second; -1 when it is not.
-    int msToAlarmWake() const { return AlarmWake.remainingTime(); }
+    int msToAlarmWake() const { return m_alarmWake.remainingTime(); }
     // How often the trigger looks at the clock on its own.
     int triggerIntervalMs() const { return Timer1.interval(); }
     // The sound a stored or chosen path stands for: no choice ("" or the first run's "None")
@@ -194,7 +194,7 @@ private:
     QTimer Timer1;    // the trigger, a safety tick; on = armed
     STimer STimer1;   // the replay check, 2 s
     MTimer MTimer1;   // the snooze, SleepMinutes long
-    QTimer AlarmWake; // wakes the trigger on the next alarm second; runs while armed
+    QTimer m_alarmWake; // wakes the trigger on the next alarm second; runs while armed
 
     const TimeSource &m_time;
     Parts m_parts;

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 namespace
 {

@@ -69,7 +69,7 @@ public:
     int add();
     // Stores what changed (for the first alarm only its days and label; Alarm Setup takes the
     // rest through firstEdited()).
-    void update(const Alarm &alarm);
+    void update(const Alarm &changed);
     void remove(int id);
     // Leaves out the next ring of the alarm after `now` (the day it falls on), or puts it back.
     void skipNext(int id, const QDateTime &now);

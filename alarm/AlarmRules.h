@@ -18,11 +18,11 @@ namespace AlarmRules
 // An alarm second up to this long ago still rings, late; an older one is missed.
 inline constexpr qint64 MaxLateSeconds = qint64(15) * 60;
 
-// The time of day a person means by `text`: the clock's own rendering and the locale's other
+// The time of day a person means by `typed`: the clock's own rendering and the locale's other
 // forms, or hours with optional minutes and seconds ("7", "7:30", "07:30:00", "19:30"), with
 // or without AM/PM in any case ("7 am", "7:00:00 p.m.", "7pm"). None when it is no time
 // ("None", "Disabled", empty, "25:00").
-std::optional<QTime> readTypedTime(const QString &text, const QLocale &locale = QLocale());
+std::optional<QTime> readTypedTime(const QString &typed, const QLocale &locale = QLocale());
 
 // The instant the alarm time `time` falls on `day` in `zone`. When the clocks go back across
 // it (the hour that comes twice) the first of the two; when they go forward across it (the
@@ -109,8 +109,8 @@ public:
     {
         return examine(now, Schedule{time, Days::Every, QDate()}, zone);
     }
-    // The same for an alarm that rings on some days only.
-    Decision examine(const QDateTime &now, const Schedule &schedule, const QTimeZone &zone);
+    // The same for an alarm that rings on some days only (`exact` to the millisecond).
+    Decision examine(const QDateTime &exact, const Schedule &schedule, const QTimeZone &zone);
 
 private:
     QDateTime m_lastExamined; // the last whole second looked at

@@ -6,6 +6,7 @@
 #include "core/MessageBox.h"
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
+#include "core/Version.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -378,7 +379,7 @@ void frmAlarms::applyTime()
         return;
     const auto time = AlarmRules::readTypedTime(cboTime->currentText());
     if (!time) {
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("\"%1\" is not a time of day. Type the alarm time as the "
                                         "clock shows it, such as %2, or as 7:30 or 19:30, or "
                                         "pick an hour from the list. The alarm stays at %3.")
@@ -414,7 +415,7 @@ void frmAlarms::addAlarm()
 {
     const int id = m_alarms.add();
     if (id < 0) {
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("Rousewick keeps %1 alarms at the most; remove one "
                                         "first.")
                              .arg(AlarmList::MaxStored + 1));

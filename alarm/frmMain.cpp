@@ -10,6 +10,7 @@
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
 #include "core/Twips.h"
+#include "core/Version.h"
 #include "core/WindowEffect.h"
 #include "core/modRegSettings.h"
 #include "desktop/WindowSystem.h"
@@ -25,7 +26,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 namespace
 {
@@ -286,7 +287,7 @@ void frmMain::ApplyTopMost()
 {
     // Loaded hidden, the window takes only the hint: it is never mapped before it is shown.
     if (isVisible())
-        platform::WindowSystem::setStaysOnTop(this, TopMost);
+        desktop::WindowSystem::setStaysOnTop(this, TopMost);
     else
         setWindowFlag(Qt::WindowStaysOnTopHint, TopMost);
 }
@@ -308,7 +309,7 @@ void frmMain::cmdSet_Click()
         const QString now = m_app.alarmArmed()
                                 ? QStringLiteral("stays set for %1.").arg(AlarmTimeText)
                                 : QStringLiteral("is not set.");
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("\"%1\" is not a time of day. Type the alarm time as "
                                         "the clock shows it, such as %2, or as 7:30 or 19:30, "
                                         "or pick an hour from the list. The alarm %3")
@@ -320,7 +321,7 @@ void frmMain::cmdSet_Click()
     lblAlarm->setText(AlarmTimeText);
     m_app.setAlarmArmed(true);
     if (!m_app.soundOutputAvailable())
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("No sound device is available, so the alarm cannot be "
                                         "heard. It will still show itself at %1.")
                              .arg(AlarmTimeText));
@@ -342,7 +343,7 @@ void frmMain::cmdSleep_Click()
     const auto minutes = SettingText::toInt16(txtSleep->text());
     const bool whole = minutes && SettingText::toNumber(txtSleep->text()) == double(*minutes);
     if (!whole || *minutes < 1) {
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Rousewick"),
+        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("The sleep interval must be a whole number of minutes "
                                         "from 1 to 32767. It stays at %1.")
                              .arg(SleepMinutes));
@@ -481,7 +482,7 @@ void frmMain::showNotice(const QString &text, bool urgent, const QString &key)
     const MessageBox::Icon icon = urgent          ? MessageBox::Icon::Critical
                                   : key.isEmpty() ? MessageBox::Icon::Warning
                                                   : MessageBox::Icon::Information;
-    MessageBox::notify(nullptr, icon, QStringLiteral("Rousewick"), text, key);
+    MessageBox::notify(nullptr, icon, Version::Title, text, key);
 }
 
 // Enter presses the focused button, as Space does; in the time box it sets the alarm, in the

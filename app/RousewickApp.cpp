@@ -38,7 +38,7 @@ RousewickApp::RousewickApp(Options options)
       m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
       m_preflight(options.preflight ? std::move(options.preflight) : preflightCheck),
       m_trayShell(options.trayShell), m_notices(options.notices),
-      m_lastSeen(std::make_unique<platform::LastSeen>(options.hivePath))
+      m_lastSeen(std::make_unique<settings::LastSeen>(options.hivePath))
 {
     // Before anything is armed (arming keeps the present instant). Without one (a first run),
     // from now: an alarm second that passes while the program starts still rings.
@@ -46,8 +46,8 @@ RousewickApp::RousewickApp(Options options)
     if (!m_lastSeenAtStart.isValid())
         m_lastSeenAtStart = m_time->now();
     if (options.wakeComputer) {
-        m_wake = std::make_unique<platform::WakeAlarm>();
-        connect(m_wake.get(), &platform::WakeAlarm::unavailableFound, this,
+        m_wake = std::make_unique<desktop::WakeAlarm>();
+        connect(m_wake.get(), &desktop::WakeAlarm::unavailableFound, this,
                 &RousewickApp::wakeProblemFound);
         if (!m_wake->unavailable().isEmpty()) // known at once: the windows show it as they load
             wakeProblemFound();
@@ -61,17 +61,17 @@ RousewickApp::RousewickApp(Options options)
     m_settings.setProblemHandler([this](const QString &text) { reportSettingsProblem(text); });
     // The start-up value is mirrored into the desktop's autostart entry whenever it is written.
     m_hive.setChangeListener([this](uint32_t root, const QString &key, const QString &name) {
-        if (root != platform::HKEY_LOCAL_MACHINE ||
+        if (root != settings::HKEY_LOCAL_MACHINE ||
             key.compare(Catalogue::RunKey, Qt::CaseInsensitive) != 0 ||
             name.compare(Catalogue::RunValueName, Qt::CaseInsensitive) != 0)
             return;
-        const QString value = m_settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+        const QString value = m_settings.ReadRegValue(settings::HKEY_LOCAL_MACHINE,
                                                       Catalogue::RunKey, Catalogue::RunValueName);
         QString error;
-        if (!platform::Autostart::mirrorRunValue(value, &error))
+        if (!desktop::Autostart::mirrorRunValue(value, &error))
             reportSettingsProblem(
                 QStringLiteral("Rousewick cannot write its start-at-login entry %1 (%2).")
-                    .arg(platform::Autostart::entryPath(), error));
+                    .arg(desktop::Autostart::entryPath(), error));
     });
 }
 
@@ -97,7 +97,7 @@ MusicModule &RousewickApp::player()
 {
     if (!m_player) {
         if (!m_playerSend) {
-            m_mci = std::make_unique<platform::MciInterpreter>();
+            m_mci = std::make_unique<sound::MciInterpreter>();
             m_playerSend = [this](const QByteArray &command, char *reply, int size) {
                 return m_mci->send(std::string_view(command.constData(), size_t(command.size())),
                                    reply, size);
@@ -106,8 +106,8 @@ MusicModule &RousewickApp::player()
         m_player = std::make_unique<MusicModule>(m_playerSend, m_time);
         m_player->setClassesRootWriter([this](const QString &key, const QString &value) {
             const auto batch = m_settings.batch();
-            m_settings.CreateRegKey(platform::HKEY_CLASSES_ROOT, key);
-            m_settings.WriteRegValue(platform::HKEY_CLASSES_ROOT, key, QString(), value);
+            m_settings.CreateRegKey(settings::HKEY_CLASSES_ROOT, key);
+            m_settings.WriteRegValue(settings::HKEY_CLASSES_ROOT, key, QString(), value);
         });
     }
     return *m_player;
@@ -119,10 +119,10 @@ MusicModule &RousewickApp::player()
 QString RousewickApp::preflightCheck(const QString &path)
 {
     const auto trouble = [](const QString &name) -> QString {
-        platform::SoundDecoder::Error error;
-        const auto decoder = platform::SoundDecoder::open(platform::findSound(name), &error);
+        sound::SoundDecoder::Error error;
+        const auto decoder = sound::SoundDecoder::open(sound::findSound(name), &error);
         if (!decoder)
-            return AlarmEngine::unplayableReason(error != platform::SoundDecoder::Error::NotFound);
+            return AlarmEngine::unplayableReason(error != sound::SoundDecoder::Error::NotFound);
         if (decoder->frames() * 1000 < qint64(AlarmEngine::MinSoundMs) * decoder->rate())
             return AlarmEngine::tooShortReason();
         return QString();
@@ -132,7 +132,7 @@ QString RousewickApp::preflightCheck(const QString &path)
     facts.soundTrouble = trouble(path);
     if (path != AlarmEngine::DefaultSound)
         facts.defaultTrouble = trouble(AlarmEngine::DefaultSound);
-    const platform::OutputCheck output = platform::checkDefaultOutput(2000);
+    const sound::OutputCheck output = sound::checkDefaultOutput(2000);
     facts.server = output.server;
     facts.outputKnown = output.known;
     facts.outputName = output.outputName;
@@ -152,7 +152,7 @@ bool RousewickApp::soundOutputAvailable() const
     if (m_mci)
         if (const auto audible = m_mci->audible("song"))
             return *audible;
-    return platform::soundServerAvailable();
+    return sound::soundServerAvailable();
 }
 
 QString RousewickApp::wakeNote() const
@@ -172,9 +172,9 @@ void RousewickApp::wakeProblemFound()
     if (why.contains(QLatin1String("cap_wake_alarm")) || why.contains(QLatin1String("helper")))
         text += QStringLiteral(" Installing Rousewick's package gives it the right to wake the "
                                "computer; or, as root: setcap cap_wake_alarm+ep %1")
-                    .arg(platform::WakeAlarm::helperPath().isEmpty()
+                    .arg(desktop::WakeAlarm::helperPath().isEmpty()
                              ? QStringLiteral("/usr/libexec/rousewick/rousewick-wake")
-                             : platform::WakeAlarm::helperPath());
+                             : desktop::WakeAlarm::helperPath());
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
     if (m_main)
         m_main->showWakeNote(wakeNote());
@@ -203,7 +203,7 @@ void RousewickApp::reportSettingsProblem(const QString &text)
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
     // Shown from the event loop, not from inside the settings call that ran into the problem.
     QTimer::singleShot(0, this, [text] {
-        MessageBox::show(nullptr, MessageBox::Icon::Warning, QStringLiteral("Rousewick"), text);
+        MessageBox::show(nullptr, MessageBox::Icon::Warning, Version::Title, text);
     });
 }
 
@@ -269,7 +269,7 @@ void RousewickApp::runCommand(const QString &command)
 void RousewickApp::tellAboutNativeWayland()
 {
     const QString shown = m_settings.ReadRegValue(
-        platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, Catalogue::WaylandNoticeValue);
+        settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, Catalogue::WaylandNoticeValue);
     if (shown == QLatin1String("Shown"))
         return;
     const QString text = QStringLiteral(
@@ -278,7 +278,7 @@ void RousewickApp::tellAboutNativeWayland()
         "others, so the clock cannot stay on top, nor come back where you left it. Install "
         "XWayland (Debian package xwayland) and start Rousewick again to have both.");
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
-    m_settings.WriteRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+    m_settings.WriteRegValue(settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                              Catalogue::WaylandNoticeValue, QStringLiteral("Shown"));
     MessageBox::notify(nullptr, MessageBox::Icon::Information, Version::Title, text);
 }
@@ -349,24 +349,24 @@ AlarmEngine &RousewickApp::alarm()
             });
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
-        m_sleepWatch = std::make_unique<platform::SleepWatch>();
+        m_sleepWatch = std::make_unique<desktop::SleepWatch>();
         const auto lookAgain = [this] {
             if (m_alarm->watching())
                 m_alarm->Timer1_Timer();
         };
-        connect(m_sleepWatch.get(), &platform::SleepWatch::resumed, m_alarm.get(), lookAgain);
+        connect(m_sleepWatch.get(), &desktop::SleepWatch::resumed, m_alarm.get(), lookAgain);
         // About to sleep: the wake-up is worked out again (the alarm or the clock may have
         // changed since), before the lock that held the sleep back is let go.
-        connect(m_sleepWatch.get(), &platform::SleepWatch::goingToSleep, m_alarm.get(), lookAgain);
+        connect(m_sleepWatch.get(), &desktop::SleepWatch::goingToSleep, m_alarm.get(), lookAgain);
         // ... and the lock is let go only once the helper has the new instant.
         if (m_wake) {
             m_sleepWatch->setSleepReady([this] { return m_wake->settled(); });
-            connect(m_wake.get(), &platform::WakeAlarm::answered, m_sleepWatch.get(),
-                    &platform::SleepWatch::sleepReadyChanged);
+            connect(m_wake.get(), &desktop::WakeAlarm::answered, m_sleepWatch.get(),
+                    &desktop::SleepWatch::sleepReadyChanged);
         }
         // The wall clock was set: the wake is aimed again at once.
-        m_clockChange = std::make_unique<platform::ClockChange>();
-        connect(m_clockChange.get(), &platform::ClockChange::changed, m_alarm.get(), lookAgain);
+        m_clockChange = std::make_unique<desktop::ClockChange>();
+        connect(m_clockChange.get(), &desktop::ClockChange::changed, m_alarm.get(), lookAgain);
     }
     return *m_alarm;
 }
@@ -462,20 +462,20 @@ void RousewickApp::showAlarmStatus()
     m_clock->showAlarmStatus(lines.join(QLatin1Char('\n')));
 }
 
-platform::DesktopNotices &RousewickApp::notices()
+desktop::DesktopNotices &RousewickApp::notices()
 {
     if (!m_notices) {
-        m_ownNotices = std::make_unique<platform::DesktopNotices>();
+        m_ownNotices = std::make_unique<desktop::DesktopNotices>();
         m_notices = m_ownNotices.get();
     }
     if (!m_noticesWired) {
         m_noticesWired = true;
         m_notices->setIcon(Look::programIcon().pixmap(64, 64).toImage());
-        connect(m_notices, &platform::DesktopNotices::actionInvoked, this,
+        connect(m_notices, &desktop::DesktopNotices::actionInvoked, this,
                 &RousewickApp::noticeAction);
         // A missed alarm dismissed is seen. A closed ringing notice silences nothing: a close
         // can be an accident, and the clock's own ways remain.
-        connect(m_notices, &platform::DesktopNotices::closed, this,
+        connect(m_notices, &desktop::DesktopNotices::closed, this,
                 [this](const QString &key, bool byUser) {
                     if (byUser && key.startsWith(MissedNoticeKey))
                         noticeAction(key, QString());
@@ -497,9 +497,9 @@ void RousewickApp::showRingNotice()
     // A missed alarm that rings again has been overtaken by its ringing.
     if (m_missed.remove(m_alarm->ringingAlarm()) > 0)
         showAlarmStatus();
-    platform::DesktopNotices::Notice notice;
+    desktop::DesktopNotices::Notice notice;
     notice.summary = QStringLiteral("Alarm");
-    notice.urgency = platform::DesktopNotices::Urgency::Critical;
+    notice.urgency = desktop::DesktopNotices::Urgency::Critical;
     QStringList body = {what};
     const bool snoozing = m_alarm->snoozing();
     if (snoozing)
@@ -530,7 +530,7 @@ void RousewickApp::alarmMissed(int id, const QString &what, const QString &expla
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(line));
     m_missed[id] = line;
     showAlarmStatus();
-    platform::DesktopNotices::Notice notice;
+    desktop::DesktopNotices::Notice notice;
     notice.summary = QStringLiteral("Missed alarm");
     notice.body = what;
     notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
@@ -670,10 +670,10 @@ frmUpChek &RousewickApp::openUpdater()
     return *m_updater;
 }
 
-platform::TrayShell &RousewickApp::trayShell()
+desktop::TrayShell &RousewickApp::trayShell()
 {
     if (!m_trayShell) {
-        m_ownTrayShell = std::make_unique<platform::QtTrayShell>();
+        m_ownTrayShell = std::make_unique<desktop::QtTrayShell>();
         m_trayShell = m_ownTrayShell.get();
     }
     return *m_trayShell;
@@ -683,7 +683,7 @@ void RousewickApp::setTaskVisible(bool visible)
 {
     m_taskVisible = visible;
     if (m_clock)
-        platform::WindowSystem::setListedInTaskbar(m_clock.get(), visible);
+        desktop::WindowSystem::setListedInTaskbar(m_clock.get(), visible);
 }
 
 void RousewickApp::quit()
@@ -693,7 +693,7 @@ void RousewickApp::quit()
     if (const QString problem = m_hive.unsavedProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "rousewick: ending with settings not saved: %s\n",
                      qPrintable(problem));
-        MessageBox::show(nullptr, MessageBox::Icon::Critical, QStringLiteral("Rousewick"),
+        MessageBox::show(nullptr, MessageBox::Icon::Critical, Version::Title,
                          QStringLiteral("Rousewick is ending, but it could not save its settings "
                                         "(%1). The changes made since it last saved are lost.")
                              .arg(problem));

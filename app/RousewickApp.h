@@ -27,16 +27,22 @@ class frmMain;
 class frmClock;
 class frmAbout;
 class frmUpChek;
-namespace platform
+namespace sound
 {
 class MciInterpreter;
+} // namespace sound
+namespace desktop
+{
 class SleepWatch;
 class ClockChange;
 class WakeAlarm;
 class TrayShell;
 class DesktopNotices;
+} // namespace desktop
+namespace settings
+{
 class LastSeen;
-} // namespace platform
+} // namespace settings
 
 // The program object, at the top of the house: owns the settings store, the time source, the
 // player, the alarm engine and the windows, and gives each window the narrow host it needs. A
@@ -52,7 +58,7 @@ class RousewickApp : public QObject,
     Q_OBJECT
 public:
     struct Options {
-        QString hivePath = platform::RegistryHive::defaultPath();
+        QString hivePath = settings::RegistryHive::defaultPath();
         const TimeSource *time = nullptr; // the system clock when not given
         // The player's media-control interface; the real one when not given.
         MusicModule::Send playerSend;
@@ -61,11 +67,11 @@ public:
         // The check a couple of minutes before an alarm; the sound server's when not given.
         std::function<QString(const QString &path)> preflight;
         // The notification area; the desktop's when not given.
-        platform::TrayShell *trayShell = nullptr;
+        desktop::TrayShell *trayShell = nullptr;
         // Whether to wake a suspended computer for the alarm (the real program does).
         bool wakeComputer = false;
         // The desktop's notices; the session bus's notification service when not given.
-        platform::DesktopNotices *notices = nullptr;
+        desktop::DesktopNotices *notices = nullptr;
     };
     explicit RousewickApp(Options options);
     RousewickApp() : RousewickApp(Options{}) {}
@@ -79,7 +85,7 @@ public:
     void start();
 
     modRegSettings &settings() override { return m_settings; }
-    platform::RegistryHive &hive() { return m_hive; }
+    settings::RegistryHive &hive() { return m_hive; }
     const TimeSource &time() const override { return *m_time; }
 
     // The one player, created on first use.
@@ -100,7 +106,7 @@ public:
     // "Tue 7:00:00 AM Work (in 7 h 12 min)" or "No alarm is set."
     QString nextAlarmText() const;
     // The desktop's notices, reached on first use.
-    platform::DesktopNotices &notices();
+    desktop::DesktopNotices &notices();
     // Alarms missed and not yet seen, as the clock's tip shows them ("Missed alarm: ...").
     QStringList missedAlarms() const { return m_missed.values(); }
     static inline const QString RingNoticeKey = QStringLiteral("alarm");
@@ -114,7 +120,7 @@ public:
     frmAbout &about();
     bool hasAbout() const { return m_about != nullptr; }
     void showAbout();
-    platform::TrayShell &trayShell() override;
+    desktop::TrayShell &trayShell() override;
     // Opens the update window, a fresh one unless it is open already.
     void showUpdater() override { openUpdater(); }
     frmUpChek &openUpdater();
@@ -170,19 +176,19 @@ private:
     void noticeAction(const QString &key, const QString &action);
     void keepLastSeen(const QDateTime &now, bool decided);
 
-    platform::RegistryHive m_hive;
+    settings::RegistryHive m_hive;
     modRegSettings m_settings;
     TimeSource m_systemTime;
     const TimeSource *m_time;
     frmSplash *m_splash = nullptr; // until it unloads itself
     MusicModule::Send m_playerSend;
-    std::unique_ptr<platform::SleepWatch> m_sleepWatch;
-    std::unique_ptr<platform::ClockChange> m_clockChange;
-    std::unique_ptr<platform::WakeAlarm> m_wake;
+    std::unique_ptr<desktop::SleepWatch> m_sleepWatch;
+    std::unique_ptr<desktop::ClockChange> m_clockChange;
+    std::unique_ptr<desktop::WakeAlarm> m_wake;
     void wakeProblemFound();
     std::function<bool()> m_soundOutput;
     std::function<QString(const QString &path)> m_preflight;
-    std::unique_ptr<platform::MciInterpreter> m_mci;
+    std::unique_ptr<sound::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<AlarmList> m_alarmList;
     std::unique_ptr<AlarmEngine> m_alarm;
@@ -191,14 +197,14 @@ private:
     std::unique_ptr<frmClock> m_clock;
     std::unique_ptr<frmAbout> m_about;
     QPointer<frmUpChek> m_updater; // deletes itself when closed
-    std::unique_ptr<platform::TrayShell> m_ownTrayShell;
-    platform::TrayShell *m_trayShell;
+    std::unique_ptr<desktop::TrayShell> m_ownTrayShell;
+    desktop::TrayShell *m_trayShell;
     bool m_taskVisible = true;
     bool m_alarmsAtStart = false;
-    std::unique_ptr<platform::DesktopNotices> m_ownNotices;
-    platform::DesktopNotices *m_notices;
+    std::unique_ptr<desktop::DesktopNotices> m_ownNotices;
+    desktop::DesktopNotices *m_notices;
     bool m_noticesWired = false;
-    std::unique_ptr<platform::LastSeen> m_lastSeen;
+    std::unique_ptr<settings::LastSeen> m_lastSeen;
     QDateTime m_lastSeenAtStart; // read before anything is armed
     QMap<int, QString> m_missed; // by alarm, until seen
     std::function<void()> m_quit;

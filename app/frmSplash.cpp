@@ -14,7 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 namespace
 {

@@ -19,7 +19,7 @@ namespace
 {
 
 // Says how handing a command to the clock already running went; the exit status.
-int reportHandOver(const platform::SingleInstance::Answer &answer, const QString &option)
+int reportHandOver(const desktop::SingleInstance::Answer &answer, const QString &option)
 {
     if (answer.delivered && answer.reply == "ok")
         return 0;
@@ -37,17 +37,17 @@ int reportHandOver(const platform::SingleInstance::Answer &answer, const QString
 int printNextAlarm()
 {
     const auto answer =
-        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), "next");
+        desktop::SingleInstance::send(desktop::SingleInstance::rendezvousPath(), "next");
     if (answer.delivered && answer.reply != "ok") {
         std::printf("%s\n", answer.reply.constData());
         return 0;
     }
-    const QString path = platform::RegistryHive::defaultPath();
+    const QString path = settings::RegistryHive::defaultPath();
     QFile file(path);
-    platform::RegistryHive hive;
+    settings::RegistryHive hive;
     if (file.open(QIODevice::ReadOnly)) {
         QString error;
-        auto parsed = platform::RegistryHive::parse(file.read(1 << 20), &error);
+        auto parsed = settings::RegistryHive::parse(file.read(1 << 20), &error);
         if (!parsed) {
             std::fprintf(stderr, "rousewick --next: the settings file %s does not read (%s).\n",
                          qPrintable(path), qPrintable(error));
@@ -60,7 +60,7 @@ int printNextAlarm()
     alarms.load();
     // Alarm Setup's alarm is set at a start when its stored time reads as a time.
     const auto main = [&settings](const char *name) {
-        return settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+        return settings.ReadRegValue(settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                                      QLatin1String(name));
     };
     const auto time = AlarmRules::readTypedTime(main("AlarmTime"));
@@ -73,8 +73,7 @@ int printNextAlarm()
 int handOver(const QByteArray &command, const QString &option)
 {
     return reportHandOver(
-        platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), command),
-        option);
+        desktop::SingleInstance::send(desktop::SingleInstance::rendezvousPath(), command), option);
 }
 
 } // namespace
@@ -102,8 +101,8 @@ int main(int argc, char *argv[])
         if (request.command != "alarms")
             return handOver(request.command, request.option);
         // "--alarms" opens the window in the running clock, or starts one with it open.
-        const auto answer = platform::SingleInstance::send(
-            platform::SingleInstance::rendezvousPath(), request.command);
+        const auto answer = desktop::SingleInstance::send(desktop::SingleInstance::rendezvousPath(),
+                                                          request.command);
         if (!answer.notRunning)
             return reportHandOver(answer, request.option);
         break;
@@ -112,8 +111,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    platform::WindowSystem::preferX11OnWayland();
-    if (const QString problem = platform::WindowSystem::desktopSessionProblem();
+    desktop::WindowSystem::preferX11OnWayland();
+    if (const QString problem = desktop::WindowSystem::desktopSessionProblem();
         !problem.isEmpty()) {
         std::fprintf(stderr, "rousewick: %s\n", qPrintable(problem));
         return 1;
@@ -124,7 +123,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(Look::programIcon());
 
-    platform::SingleInstance instance;
+    desktop::SingleInstance instance;
     QString instanceProblem;
     // Another start holds the rendezvous: hand over to it. When it turns out to have died
     // meanwhile (two starts on the leftovers of a program that was killed), claim it again
@@ -137,7 +136,7 @@ int main(int argc, char *argv[])
             break;
         }
         const auto answer =
-            platform::SingleInstance::send(platform::SingleInstance::rendezvousPath(), "show");
+            desktop::SingleInstance::send(desktop::SingleInstance::rendezvousPath(), "show");
         if (!answer.notRunning || attempt == 3)
             return reportHandOver(answer, QString());
     }
@@ -147,7 +146,7 @@ int main(int argc, char *argv[])
     RousewickApp::Options options;
     options.wakeComputer = true;
     RousewickApp program(options);
-    QObject::connect(&instance, &platform::SingleInstance::commandReceived, &program,
+    QObject::connect(&instance, &desktop::SingleInstance::commandReceived, &program,
                      &RousewickApp::runCommand, Qt::QueuedConnection);
     instance.setAnswer([&program](const QString &command) {
         return command == QLatin1String("next") ? program.nextAlarmText().toUtf8() : QByteArray();
@@ -155,7 +154,7 @@ int main(int argc, char *argv[])
     if (request.command == "alarms")
         program.runCommand(QStringLiteral("alarms"));
     program.start();
-    if (platform::WindowSystem::nativeWayland())
+    if (desktop::WindowSystem::nativeWayland())
         program.tellAboutNativeWayland();
     return application.exec();
 }

@@ -185,5 +185,5 @@ void MusicModule::FormMove(QWidget *Frm)
         MusicModule::reportFailure(QStringLiteral("Object required"));
         return;
     }
-    platform::WindowSystem::startSystemMove(Frm);
+    desktop::WindowSystem::startSystemMove(Frm);
 }

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     TimeSource time;
-    platform::MciInterpreter mci;
+    sound::MciInterpreter mci;
     MusicModule player(
         [&](const QByteArray &c, char *r, int n) {
             return mci.send(std::string_view(c.constData(), size_t(c.size())), r, n);

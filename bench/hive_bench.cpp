@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <optional>
 
-using namespace platform;
+using namespace settings;
 
 namespace
 {

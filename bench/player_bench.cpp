@@ -96,7 +96,7 @@ private:
 };
 
 // Times one command: how long it holds the caller.
-double timed(platform::MciInterpreter &mci, const std::string &command)
+double timed(sound::MciInterpreter &mci, const std::string &command)
 {
     const auto start = Clock::now();
     mci.send(command, nullptr, 0);
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString folder = QDir::tempPath() + QStringLiteral("/rousewick-bench");
     QDir().mkpath(folder);
-    platform::MciInterpreter mci;
+    sound::MciInterpreter mci;
     SinkListener listener(argc > 1 ? argv[1] : "e2e.monitor");
     if (!listener.ok()) {
         std::printf("no sound server to listen to\n");

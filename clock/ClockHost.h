@@ -7,10 +7,10 @@
 class QWidget;
 class TimeSource;
 class modRegSettings;
-namespace platform
+namespace desktop
 {
 class TrayShell;
-}
+} // namespace desktop
 
 // What the clock window needs from the program around it; the program object provides it.
 class ClockHost
@@ -19,7 +19,7 @@ public:
     virtual ~ClockHost() = default;
     virtual modRegSettings &settings() = 0;
     virtual const TimeSource &time() const = 0;
-    virtual platform::TrayShell &trayShell() = 0;
+    virtual desktop::TrayShell &trayShell() = 0;
     // The set-up and about windows, loaded (not shown) when first asked for.
     virtual QWidget &setupWindow() = 0;
     virtual QWidget &aboutWindow() = 0;

@@ -21,7 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 namespace
 {
@@ -115,7 +115,7 @@ void frmClock::buildTrayMenu()
         // destroy the menu it came from.
         connect(
             a, &QAction::triggered, this,
-            [this, id] { platform::SendMessage(this, platform::WM_COMMAND, id, 0); },
+            [this, id] { desktop::SendMessage(this, desktop::WM_COMMAND, id, 0); },
             Qt::QueuedConnection);
         return a;
     };
@@ -222,7 +222,7 @@ void frmClock::placeLines()
 
 void frmClock::ApplyTopMost()
 {
-    platform::WindowSystem::setStaysOnTop(this, TopMost);
+    desktop::WindowSystem::setStaysOnTop(this, TopMost);
 }
 
 void frmClock::Timer2_Timer()

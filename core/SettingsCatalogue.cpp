@@ -20,7 +20,7 @@ QString readOrSeeded(const modRegSettings &settings, const QString &key, const c
                      bool (*converts)(const QString &))
 {
     const QString text =
-        settings.ReadRegValue(platform::HKEY_LOCAL_MACHINE, key, QLatin1String(name));
+        settings.ReadRegValue(settings::HKEY_LOCAL_MACHINE, key, QLatin1String(name));
     return converts(text) ? text : seededDefault(key, QLatin1String(name));
 }
 

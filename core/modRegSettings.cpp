@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-using namespace platform;
+using namespace settings;
 
 void modRegSettings::CreateRegKey(uint32_t root, const QString &path)
 {

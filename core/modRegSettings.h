@@ -11,7 +11,7 @@
 class modRegSettings
 {
 public:
-    explicit modRegSettings(platform::RegistryHive &hive) : m_hive(hive) {}
+    explicit modRegSettings(settings::RegistryHive &hive) : m_hive(hive) {}
 
     static constexpr uint32_t ValueBufferSize = 1024;
 
@@ -21,11 +21,11 @@ public:
                        const QString &text);
     bool RegKeyExists(uint32_t root, const QString &path) const;
 
-    platform::RegistryHive &hive() { return m_hive; }
+    settings::RegistryHive &hive() { return m_hive; }
     // Groups the writes made while it lives into one atomic save of the file.
-    [[nodiscard]] platform::RegistryHive::Batch batch()
+    [[nodiscard]] settings::RegistryHive::Batch batch()
     {
-        return platform::RegistryHive::Batch(m_hive);
+        return settings::RegistryHive::Batch(m_hive);
     }
 
     // Told when a write is refused because its text could never be read back.
@@ -35,6 +35,6 @@ public:
     }
 
 private:
-    platform::RegistryHive &m_hive;
+    settings::RegistryHive &m_hive;
     std::function<void(const QString &)> m_problem;
 };

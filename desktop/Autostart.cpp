@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace platform::Autostart
+namespace desktop::Autostart
 {
 
 QString entryPath()
@@ -63,4 +63,4 @@ bool mirrorRunValue(const QString &runValue, QString *error)
     return true;
 }
 
-} // namespace platform::Autostart
+} // namespace desktop::Autostart

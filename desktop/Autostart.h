@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace platform
+namespace desktop
 {
 
 // The desktop's start-at-login entry, $XDG_CONFIG_HOME/autostart/rousewick.desktop, kept in
@@ -19,4 +19,4 @@ bool mirrorRunValue(const QString &runValue, QString *error = nullptr);
 QString execLine(const QString &programPath);
 
 } // namespace Autostart
-} // namespace platform
+} // namespace desktop

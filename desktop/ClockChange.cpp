@@ -8,7 +8,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-namespace platform
+namespace desktop
 {
 
 ClockChange::ClockChange(QObject *parent) : QObject(parent)
@@ -54,4 +54,4 @@ void ClockChange::readable()
     }
 }
 
-} // namespace platform
+} // namespace desktop

@@ -5,7 +5,7 @@
 
 class QSocketNotifier;
 
-namespace platform
+namespace desktop
 {
 
 // Tells when the wall clock is set (by hand, or stepped by network time): the kernel cancels a
@@ -30,4 +30,4 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-} // namespace platform
+} // namespace desktop

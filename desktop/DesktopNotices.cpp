@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-namespace platform
+namespace desktop
 {
 
 namespace
@@ -161,4 +161,4 @@ void DesktopNotices::onClosed(uint id, uint reason)
     emit closed(key, reason == DismissedByUser);
 }
 
-} // namespace platform
+} // namespace desktop

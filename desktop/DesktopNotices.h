@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform
+namespace desktop
 {
 
 // Notices on the desktop: the freedesktop notification service on the session bus. Each notice
@@ -77,4 +77,4 @@ private:
     QString m_iconPath;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -17,7 +17,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace platform
+namespace desktop
 {
 
 namespace
@@ -258,4 +258,4 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     return answer;
 }
 
-} // namespace platform
+} // namespace desktop

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace platform
+namespace desktop
 {
 
 // One running program per user and display. The first start claims a rendezvous in the user's
@@ -63,4 +63,4 @@ private:
     std::function<QByteArray(const QString &)> m_answer;
 };
 
-} // namespace platform
+} // namespace desktop

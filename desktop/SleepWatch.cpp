@@ -5,7 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-namespace platform
+namespace desktop
 {
 
 SleepWatch::SleepWatch(QDBusConnection bus, QObject *parent)
@@ -82,4 +82,4 @@ void SleepWatch::letSleep()
     m_lock = QDBusUnixFileDescriptor(); // done: the machine may sleep now
 }
 
-} // namespace platform
+} // namespace desktop

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace platform
+namespace desktop
 {
 
 // Tells when the machine wakes from suspend or hibernation: logind's PrepareForSleep signal on
@@ -57,4 +57,4 @@ private:
     QTimer m_holdLimit;
 };
 
-} // namespace platform
+} // namespace desktop

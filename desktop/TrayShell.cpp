@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace platform
+namespace desktop
 {
 
 QtTrayShell::QtTrayShell() = default;
@@ -135,4 +135,4 @@ bool QtTrayShell::Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data)
     return false;
 }
 
-} // namespace platform
+} // namespace desktop

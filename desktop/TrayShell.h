@@ -13,7 +13,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
-namespace platform
+namespace desktop
 {
 
 constexpr uint32_t NIM_ADD = 0, NIM_MODIFY = 1, NIM_DELETE = 2;
@@ -78,4 +78,4 @@ private:
     bool m_toldUnavailable = false;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -14,7 +14,7 @@
 #include <systemd/sd-login.h>
 #include <unistd.h>
 
-namespace platform
+namespace desktop
 {
 
 WakeAlarm::WakeAlarm(QObject *parent) : QObject(parent), m_unavailable(lookWhyNot()) {}
@@ -184,4 +184,4 @@ void WakeAlarm::readAnswers()
     }
 }
 
-} // namespace platform
+} // namespace desktop

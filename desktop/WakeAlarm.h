@@ -7,7 +7,7 @@
 
 class QProcess;
 
-namespace platform
+namespace desktop
 {
 
 // Wakes a suspended computer for the alarm, through the small helper rousewick-wake, which
@@ -56,4 +56,4 @@ private:
     QString m_unavailable;
 };
 
-} // namespace platform
+} // namespace desktop

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace platform
+namespace desktop
 {
 
 namespace
@@ -62,4 +62,4 @@ intptr_t SendMessage(QWidget *hWnd, uint32_t message, uintptr_t wParam, intptr_t
     return proc(hWnd, message, wParam, lParam);
 }
 
-} // namespace platform
+} // namespace desktop

@@ -9,7 +9,7 @@ class QWidget;
 // Message procedures for our windows: the tray icon and the tray menu deliver their news to
 // the clock window as messages, and a hook may sit in front of the window's own procedure,
 // passing everything on to it.
-namespace platform
+namespace desktop
 {
 
 using WindowProc =
@@ -35,4 +35,4 @@ intptr_t CallWindowProc(const WindowProc &proc, QWidget *hWnd, uint32_t message,
 // Delivers a message to the window's current procedure.
 intptr_t SendMessage(QWidget *hWnd, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-} // namespace platform
+} // namespace desktop

@@ -12,7 +12,7 @@
 
 #include <xcb/xcb.h>
 
-namespace platform::WindowSystem
+namespace desktop::WindowSystem
 {
 
 namespace
@@ -156,4 +156,4 @@ bool nativeWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-} // namespace platform::WindowSystem
+} // namespace desktop::WindowSystem

@@ -6,7 +6,7 @@
 class QWidget;
 
 // What the program needs from the window system beyond Qt's portable API.
-namespace platform::WindowSystem
+namespace desktop::WindowSystem
 {
 
 // Keeps the window above ordinary windows, or not, and shows it without activating it.
@@ -35,4 +35,4 @@ QString desktopSessionProblem();
 // neither stay on top nor be placed.
 bool nativeWayland();
 
-} // namespace platform::WindowSystem
+} // namespace desktop::WindowSystem

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using platform::RegistryHive;
+    using settings::RegistryHive;
     QString error;
     const auto parsed = RegistryHive::parse(
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), &error);

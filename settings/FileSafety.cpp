@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace platform::FileSafety
+namespace settings::FileSafety
 {
 
 namespace
@@ -299,4 +299,4 @@ QString shellQuoted(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-} // namespace platform::FileSafety
+} // namespace settings::FileSafety

@@ -12,7 +12,7 @@
 // What the settings file needs from the file system to be kept safely: who owns a file, what
 // kind of thing stands at a path, where the file really is (through the user's own links), and
 // the one way it is replaced.
-namespace platform::FileSafety
+namespace settings::FileSafety
 {
 
 // The user's login name, or the number when the system knows no name for it (reentrant: two
@@ -71,4 +71,4 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
 // Quoted for a POSIX shell: the text stays as it is, `$` and all.
 QString shellQuoted(const QString &text);
 
-} // namespace platform::FileSafety
+} // namespace settings::FileSafety

@@ -17,7 +17,7 @@
 // The settings file on disk: read without ever hanging or overwriting what cannot be read, and
 // written whole in one step (FileSafety::replaceFile), through the user's own link where there is
 // one.
-namespace platform
+namespace settings
 {
 
 using namespace hive;
@@ -166,4 +166,4 @@ bool RegistryHive::writeFile()
     return false;
 }
 
-} // namespace platform
+} // namespace settings

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The settings file's text: the layout of a registry export file, read and written.
-namespace platform::hive
+namespace settings::hive
 {
 
 QString rootName(uint32_t root)
@@ -54,9 +54,9 @@ RegKey &ensurePath(RegKey &root, const QStringList &parts)
     return *key;
 }
 
-} // namespace platform::hive
+} // namespace settings::hive
 
-namespace platform
+namespace settings
 {
 
 using namespace hive;
@@ -373,4 +373,4 @@ QByteArray RegistryHive::serialize() const
     return out;
 }
 
-} // namespace platform
+} // namespace settings

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The pieces of the settings file's text form that the store's tree and file code share.
-namespace platform::hive
+namespace settings::hive
 {
 
 inline constexpr char Header[] = "Windows Registry Editor Version 5.00";
@@ -24,4 +24,4 @@ RegKey &ensurePath(RegKey &root, const QStringList &parts);
 // Why a file too big to be a settings file is refused.
 QString tooBig(qint64 size);
 
-} // namespace platform::hive
+} // namespace settings::hive

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace platform
+namespace settings
 {
 
 LastSeen::LastSeen(const QString &hivePath)
@@ -36,4 +36,4 @@ bool LastSeen::write(const QDateTime &instant, QString *error) const
     return false;
 }
 
-} // namespace platform
+} // namespace settings

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace platform
+namespace settings
 {
 
 // When the program last looked at the clock for its alarms, kept in a file beside the settings
@@ -26,4 +26,4 @@ private:
     QString m_path;
 };
 
-} // namespace platform
+} // namespace settings

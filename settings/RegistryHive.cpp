@@ -7,7 +7,7 @@
 
 // The settings tree in memory: keys and values, matched without regard to case. Its text form
 // is in HiveText.cpp, its file in HiveFile.cpp.
-namespace platform
+namespace settings
 {
 
 using namespace hive;
@@ -131,4 +131,4 @@ void RegistryHive::setBeforeCommitHook(std::function<bool()> hook)
     m_beforeCommit = std::move(hook);
 }
 
-} // namespace platform
+} // namespace settings

@@ -12,7 +12,7 @@
 
 struct stat;
 
-namespace platform
+namespace settings
 {
 
 // Root handles and status codes keep the values the settings code was written against.
@@ -135,4 +135,4 @@ private:
     QString m_unsaved;
 };
 
-} // namespace platform
+} // namespace settings

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace platform
+namespace sound
 {
 
 namespace
@@ -528,4 +528,4 @@ OutputCheck checkDefaultOutput(int timeoutMs)
     return query->result;
 }
 
-} // namespace platform
+} // namespace sound

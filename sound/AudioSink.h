@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-namespace platform
+namespace sound
 {
 
 // What an output plays: it pulls interleaved stereo float frames, at the sound's own rate, on a
@@ -68,4 +68,4 @@ struct OutputCheck {
 // Asks the server, waiting at most `timeoutMs`. Call it off the user-interface thread.
 OutputCheck checkDefaultOutput(int timeoutMs);
 
-} // namespace platform
+} // namespace sound

@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-namespace platform
+namespace sound
 {
 
 QString dataFolder()
@@ -71,4 +71,4 @@ QString builtinAlarmSound()
     return QString();
 }
 
-} // namespace platform
+} // namespace sound

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace platform
+namespace sound
 {
 
 // The folder of the program's own files (the default alarm sound): $ROUSEWICK_DATA_DIR when
@@ -20,4 +20,4 @@ QString findSound(const QString &path, const QString &folder = QString());
 // Empty when it cannot be written.
 QString builtinAlarmSound();
 
-} // namespace platform
+} // namespace sound

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace platform
+namespace sound
 {
 
 namespace
@@ -96,7 +96,7 @@ const char *modeWord(SoundDevice::Mode mode)
 
 MciInterpreter::MciInterpreter(AudioOutputs outputs, QString folder)
     : m_outputs(std::move(outputs)),
-      m_dataFolder(folder.isEmpty() ? platform::dataFolder() : std::move(folder))
+      m_dataFolder(folder.isEmpty() ? sound::dataFolder() : std::move(folder))
 {
 }
 
@@ -386,4 +386,4 @@ QString MciInterpreter::errorText(int code)
     return QStringLiteral("Unknown media-control error %1.").arg(code);
 }
 
-} // namespace platform
+} // namespace sound

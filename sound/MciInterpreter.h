@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace platform
+namespace sound
 {
 
 // The media-control command strings the player speaks, carried out on real sound devices.
@@ -74,4 +74,4 @@ private:
     std::map<QString, Device> m_devices; // by alias, lower case
 };
 
-} // namespace platform
+} // namespace sound

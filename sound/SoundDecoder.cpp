@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform
+namespace sound
 {
 
 namespace
@@ -397,4 +397,4 @@ void mixToStereo(const float *in, int channels, const float *gains, float *out, 
     }
 }
 
-} // namespace platform
+} // namespace sound

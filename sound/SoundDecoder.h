@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform
+namespace sound
 {
 
 // A sound file opened for decoding: MPEG audio through libmpg123 (so its length and seeks are
@@ -52,4 +52,4 @@ private:
 std::vector<float> stereoGains(int channels);
 void mixToStereo(const float *in, int channels, const float *gains, float *out, int64_t count);
 
-} // namespace platform
+} // namespace sound

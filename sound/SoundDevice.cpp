@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace platform
+namespace sound
 {
 
 namespace
@@ -346,4 +346,4 @@ void SoundDevice::setSpeed(int speed)
     m_speed = speed;
 }
 
-} // namespace platform
+} // namespace sound

@@ -15,7 +15,7 @@
 
 struct SRC_STATE_tag;
 
-namespace platform
+namespace sound
 {
 
 // One open sound file. While it plays, an output pulls it from the decoder on the output's own
@@ -114,4 +114,4 @@ private:
     std::thread m_watcher;
 };
 
-} // namespace platform
+} // namespace sound

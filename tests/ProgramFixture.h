@@ -26,17 +26,17 @@
 
 #include <memory>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 // Records every request to the notification area.
-struct RecordingTrayShell : platform::TrayShell {
+struct RecordingTrayShell : desktop::TrayShell {
     struct Call {
         uint32_t message;
-        platform::NOTIFYICONDATA data;
+        desktop::NOTIFYICONDATA data;
     };
     QList<Call> calls;
     QStringList *log = nullptr;
-    bool Shell_NotifyIcon(uint32_t message, const platform::NOTIFYICONDATA &data) override
+    bool Shell_NotifyIcon(uint32_t message, const desktop::NOTIFYICONDATA &data) override
     {
         calls.append({message, data});
         if (log)
@@ -73,7 +73,7 @@ struct Program {
     QList<MessageBox::Request> boxes;
     RecordingTrayShell tray;
     // No notification service: a bus that is never connected (a missed alarm goes to a box).
-    platform::DesktopNotices noBus{QDBusConnection(QStringLiteral("no bus")), nullptr};
+    desktop::DesktopNotices noBus{QDBusConnection(QStringLiteral("no bus")), nullptr};
     std::unique_ptr<RousewickApp> app;
 
     explicit Program(const QList<std::pair<const char *, QString>> &stored = {})

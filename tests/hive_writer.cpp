@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     if (argc != 3)
         return 2;
-    using namespace platform;
+    using namespace settings;
     RegistryHive hive(QString::fromLocal8Bit(argv[1]));
     if (!hive.load(QStringLiteral("writer")).ok)
         return 3;

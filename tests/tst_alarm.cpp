@@ -30,7 +30,7 @@
 
 #include <ctime>
 
-using platform::HKEY_LOCAL_MACHINE;
+using settings::HKEY_LOCAL_MACHINE;
 
 class tst_alarm : public QObject
 {
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(missed.size(), 1);
         QCOMPARE(rang.size(), 1);
         // What the program keeps to look back from: the instant of its last decision.
-        QTRY_COMPARE(platform::LastSeen(p.app->hive().filePath()).read(),
+        QTRY_COMPARE(settings::LastSeen(p.app->hive().filePath()).read(),
                      QDateTime(Today, QTime(7, 10)).toUTC());
     }
 
@@ -792,7 +792,7 @@ private slots:
         QTest::addColumn<QStringList>("playable");
         QTest::addColumn<QString>("opened"); // what plays in the end; empty: nothing
         QTest::addColumn<QStringList>("told");
-        const QString builtIn = platform::builtinAlarmSound();
+        const QString builtIn = sound::builtinAlarmSound();
         QTest::newRow("a chosen sound heard for 200 ms")
             << "short.wav" << QStringList{"short.wav", "Alarm.wav"} << "Alarm.wav"
             << QStringList{"\"short.wav\" cannot be played (it plays for less than a second)"};
@@ -811,7 +811,7 @@ private slots:
         QFETCH(QStringList, playable);
         QFETCH(QString, opened);
         QFETCH(QStringList, told);
-        QVERIFY(!platform::builtinAlarmSound().isEmpty());
+        QVERIFY(!sound::builtinAlarmSound().isEmpty());
         Program p({{"AlarmSound", stored}});
         p.mci.playable = QSet<QString>(playable.begin(), playable.end());
         p.mci.lengthOf[QStringLiteral("short.wav")] = 200;
@@ -839,7 +839,7 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         const QString planted = runtime.filePath(QStringLiteral("rousewick-builtin-alarm.wav"));
         QVERIFY(QFile::link(QStringLiteral("/nowhere/else"), planted));
-        const QString copy = platform::builtinAlarmSound();
+        const QString copy = sound::builtinAlarmSound();
         qputenv("XDG_RUNTIME_DIR", old);
         QVERIFY(!copy.isEmpty());
         // (One copy per run: an earlier test's copy may stand in another private folder.)
@@ -853,8 +853,8 @@ private slots:
                      ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                        QFileDevice::WriteUser),
                  QFileDevice::Permissions());
-        QVERIFY(QFileInfo(planted).isSymLink());       // left as it was
-        QCOMPARE(platform::builtinAlarmSound(), copy); // one copy per run
+        QVERIFY(QFileInfo(planted).isSymLink());    // left as it was
+        QCOMPARE(sound::builtinAlarmSound(), copy); // one copy per run
     }
 
     // Two minutes ahead, what would keep the alarm from being heard is told, once, on top.
@@ -1096,7 +1096,7 @@ private slots:
     void startupBoxWritesTheRunValueAndTheAutostartEntry()
     {
         Program p;
-        const QString entry = platform::Autostart::entryPath();
+        const QString entry = desktop::Autostart::entryPath();
         QVERIFY(entry.startsWith(p.dir.path()));
         QTest::mouseClick(p.main().Check1, Qt::LeftButton);
         const auto run = [&] {
@@ -1112,7 +1112,7 @@ private slots:
         file.close();
         QVERIFY(
             text.contains(QStringLiteral("Exec=") +
-                          platform::Autostart::execLine(QCoreApplication::applicationFilePath())));
+                          desktop::Autostart::execLine(QCoreApplication::applicationFilePath())));
         QVERIFY(text.contains(QStringLiteral("Hidden=false")));
         // A desktop skips the entry once the program is gone (its package removed).
         QVERIFY(text.contains(QStringLiteral("\nTryExec=") +
@@ -1141,7 +1141,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, exec);
-        QCOMPARE(platform::Autostart::execLine(path), exec);
+        QCOMPARE(desktop::Autostart::execLine(path), exec);
     }
 };
 

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using platform::HKEY_LOCAL_MACHINE;
-using platform::RegistryHive;
+using settings::HKEY_LOCAL_MACHINE;
+using settings::RegistryHive;
 using namespace AlarmRules;
 
 namespace

@@ -145,7 +145,7 @@ private slots:
             press(Qt::Key_Up);
         QCOMPARE(list.find(id)->snoozeLimit, 3);
         QCOMPARE(
-            p.app->settings().ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+            p.app->settings().ReadRegValue(settings::HKEY_LOCAL_MACHINE,
                                            AlarmList::AlarmsKey + QStringLiteral("\\%1").arg(id),
                                            QStringLiteral("RiseSeconds")),
             QStringLiteral("60"));

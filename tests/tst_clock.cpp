@@ -21,7 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace platform;
+using namespace settings;
+using namespace desktop;
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-using namespace platform;
+using namespace desktop;
 
 class tst_commands : public QObject
 {

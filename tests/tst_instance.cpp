@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::SingleInstance;
+using desktop::SingleInstance;
 
 class tst_instance : public QObject
 {

@@ -17,7 +17,7 @@
 #include <cstring>
 #include <thread>
 
-using platform::MciInterpreter;
+using sound::MciInterpreter;
 
 class tst_Mci : public QObject
 {
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, lengthMs);
         QFETCH(QByteArray, device);
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(file).toStdString(), nullptr, 0), 0);
         QVERIFY(qAbs(number(mci, "status song length") - lengthMs) <= 30);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("stopped"));
@@ -78,7 +78,7 @@ private slots:
 
     void playPauseResumeSeek()
     {
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         QCOMPARE(mci.send("play song", nullptr, 0), 0);
         QCOMPARE(reply(mci, "status song mode"), QByteArray("playing"));
@@ -111,7 +111,7 @@ private slots:
 
     void endOfSongThroughThePlayer()
     {
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         MusicModule player(
             [&](const QByteArray &c, char *r, int n) { return mci.send(c.toStdString(), r, n); });
         player.FileName = mp3;
@@ -129,7 +129,7 @@ private slots:
 
     void controlsAreKept()
     {
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         QCOMPARE(mci.send("setaudio song volume to 600", nullptr, 0), 0);
         QCOMPARE(mci.send("setaudio song left volume to 200", nullptr, 0), 0);
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(QByteArray, command);
         QFETCH(int, error);
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         char buffer[16];
         std::memset(buffer, 'x', sizeof buffer);
@@ -225,14 +225,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(file.fileName()).toStdString(), nullptr, 0),
                  int(MciInterpreter::CannotPlayFile));
     }
 
     void replyNeverOverrunsTheBuffer()
     {
-        MciInterpreter mci(platform::silentOutputs());
+        MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send(openCommand(wav).toStdString(), nullptr, 0), 0);
         // "stopped" and its NUL take 8 bytes: 7 is one short (the reply is left empty), 8 fits
         // exactly; nothing is ever written past the size given.
@@ -255,8 +255,8 @@ private slots:
             std::atomic<bool> up{true};
             std::atomic<int> opened{0};
         };
-        struct DyingOutput : platform::AudioOutput {
-            explicit DyingOutput(platform::FrameSource &source)
+        struct DyingOutput : sound::AudioOutput {
+            explicit DyingOutput(sound::FrameSource &source)
             {
                 thread = std::thread([&source] {
                     float block[2 * 256];
@@ -270,23 +270,22 @@ private slots:
             std::thread thread;
         };
         auto server = std::make_shared<Server>();
-        platform::AudioOutputs outputs{
-            [server](int rate,
-                     platform::FrameSource &source) -> std::unique_ptr<platform::AudioOutput> {
+        sound::AudioOutputs outputs{
+            [server](int rate, sound::FrameSource &source) -> std::unique_ptr<sound::AudioOutput> {
                 if (server->opened++ == 0) {
                     server->up = false;
                     return std::make_unique<DyingOutput>(source);
                 }
                 if (!server->up)
-                    return platform::openSilentOutput(rate, source);
+                    return sound::openSilentOutput(rate, source);
                 // Back: a real output again (a silent one that says it is heard will do here).
-                struct BackOutput : platform::AudioOutput {
-                    std::unique_ptr<platform::AudioOutput> inner;
+                struct BackOutput : sound::AudioOutput {
+                    std::unique_ptr<sound::AudioOutput> inner;
                     int64_t heardFrames() const override { return inner->heardFrames(); }
                     bool audible() const override { return true; }
                 };
                 auto back = std::make_unique<BackOutput>();
-                back->inner = platform::openSilentOutput(rate, source);
+                back->inner = sound::openSilentOutput(rate, source);
                 return back;
             },
             [server] { return server->up.load(); }};
@@ -327,10 +326,10 @@ private slots:
         struct Log {
             std::vector<float> firstSample; // per output opened
             int dropped = 0;
-            platform::FrameSource *source = nullptr;
+            sound::FrameSource *source = nullptr;
             int64_t pulled = 0;
         };
-        struct QueueOutput : platform::AudioOutput {
+        struct QueueOutput : sound::AudioOutput {
             Log &log;
             explicit QueueOutput(Log &l) : log(l) {}
             ~QueueOutput() override
@@ -342,8 +341,8 @@ private slots:
             bool audible() const override { return true; }
         };
         Log log;
-        platform::AudioOutputs outputs{
-            [&log](int, platform::FrameSource &source) -> std::unique_ptr<platform::AudioOutput> {
+        sound::AudioOutputs outputs{
+            [&log](int, sound::FrameSource &source) -> std::unique_ptr<sound::AudioOutput> {
                 log.source = &source;
                 log.pulled = 0;
                 return std::make_unique<QueueOutput>(log);
@@ -378,7 +377,7 @@ private slots:
 
     void bareNamesAreFoundInTheDataFolder()
     {
-        MciInterpreter mci(platform::silentOutputs(), dir.path());
+        MciInterpreter mci(sound::silentOutputs(), dir.path());
         QCOMPARE(mci.send("open \"tone.wav\" alias song", nullptr, 0), 0);
         QVERIFY(number(mci, "status song length") > 1900);
     }

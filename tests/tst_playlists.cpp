@@ -233,7 +233,7 @@ private slots:
         player.MyAppDefault(QStringLiteral("Rousewick.Playlist"),
                             QStringLiteral("/usr/bin/rousewick \"%1\""), QStringLiteral(".rwp"));
         const auto value = [&](const QString &key) {
-            return p.app->settings().ReadRegValue(platform::HKEY_CLASSES_ROOT, key, QString());
+            return p.app->settings().ReadRegValue(settings::HKEY_CLASSES_ROOT, key, QString());
         };
         QCOMPARE(value(QStringLiteral(".rwp")), QStringLiteral("Rousewick.Playlist"));
         QCOMPARE(value(QStringLiteral("Rousewick.Playlist\\Shell\\Open\\Command")),

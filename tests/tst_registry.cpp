@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace platform;
+using namespace settings;
 
 namespace
 {
@@ -494,9 +494,9 @@ void tst_registry::checkUnreadableStart(const QString &path)
           QStringLiteral("sudo chown %1: '%2'").arg(FileSafety::userName(getuid()), path)})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("belongs to %1 ").arg(QString::number(getuid()))) &&
-                 (owner == platform::FileSafety::userName(getuid()) ||
+                 (owner == settings::FileSafety::userName(getuid()) ||
                   text.contains(
-                      QStringLiteral("runs as %1.").arg(platform::FileSafety::userName(getuid())))),
+                      QStringLiteral("runs as %1.").arg(settings::FileSafety::userName(getuid())))),
              qPrintable(text));
 }
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-using platform::SoundDecoder;
+using sound::SoundDecoder;
 
 namespace
 {
@@ -207,7 +207,7 @@ private slots:
             qPrintable(QStringLiteral("%1 frames, true %2").arg(decoder->frames()).arg(f.frames)));
         QCOMPARE(int64_t(decodeAll(*decoder).size() / 2), decoder->frames());
         // The same through the media-control interface, in milliseconds.
-        platform::MciInterpreter mci(platform::silentOutputs());
+        sound::MciInterpreter mci(sound::silentOutputs());
         QCOMPARE(mci.send("open \"" + f.file.toStdString() + "\" alias song", nullptr, 0), 0);
         char reply[32];
         QCOMPARE(mci.send("status song length", reply, sizeof reply), 0);
@@ -294,7 +294,7 @@ private slots:
                  qPrintable(QStringLiteral("left %1, right %2").arg(l).arg(r)));
         // Every channel at full scale cannot clip.
         std::vector<float> full(6, 1.0f), out(2);
-        platform::mixToStereo(full.data(), 6, platform::stereoGains(6).data(), out.data(), 1);
+        sound::mixToStereo(full.data(), 6, sound::stereoGains(6).data(), out.data(), 1);
         QVERIFY(out[0] <= 1.0001f && out[1] <= 1.0001f);
     }
 
@@ -321,7 +321,7 @@ private slots:
             QSKIP("needs a sound server with a null sink: tests/e2e/soundfiles.sh runs this");
         QFETCH(int, index);
         const Fixture &f = fixtures[size_t(index)];
-        platform::MciInterpreter mci;
+        sound::MciInterpreter mci;
         QCOMPARE(mci.send("open \"" + f.file.toStdString() + "\" alias song", nullptr, 0), 0);
         char reply[64];
         QCOMPARE(mci.send("sysinfo song installname", reply, sizeof reply), 0);

@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace platform;
+using namespace settings;
 
 class tst_startup : public QObject
 {

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
-using namespace platform;
+using namespace desktop;
 
 class tst_tray : public QObject
 {

@@ -13,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    platform::MciInterpreter mci;
+    sound::MciInterpreter mci;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.rfind("sleep ", 0) == 0) {

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     const long rounds = std::stol(argv[1]);
     std::mt19937 random(std::stoul(argv[2]));
     const std::vector<std::string> files(argv + 3, argv + argc);
-    platform::MciInterpreter mci;
+    sound::MciInterpreter mci;
     const auto send = [&mci](const std::string &command) {
         char reply[256] = {};
         return mci.send(command, reply, sizeof reply);

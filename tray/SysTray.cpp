@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-using namespace platform;
+using namespace desktop;
 
 SysTray::SysTray(TrayShell &shell, QWidget *window) : m_shell(shell), m_window(window)
 {

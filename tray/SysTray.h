@@ -31,7 +31,7 @@ public:
     static constexpr uint32_t TrayMenuBit = 0x2000;
     static inline const QString DefaultTip = QStringLiteral("Rousewick");
 
-    SysTray(platform::TrayShell &shell, QWidget *window);
+    SysTray(desktop::TrayShell &shell, QWidget *window);
     ~SysTray() override;
 
     std::optional<TrayPicture> TrayIcon() const { return m_trayIcon; }
@@ -65,11 +65,11 @@ signals:
     void MenuClick(int index);
 
 private:
-    platform::NOTIFYICONDATA record() const;
+    desktop::NOTIFYICONDATA record() const;
     void addIcon(const QString &tip, const std::optional<TrayPicture> &picture);
     void deleteIcon();
 
-    platform::TrayShell &m_shell;
+    desktop::TrayShell &m_shell;
     modSystray::Hook m_hook; // while the icon is shown
     QWidget *m_window;
     bool m_inTray = false;

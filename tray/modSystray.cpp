@@ -17,7 +17,7 @@ intptr_t TrayWindowProc(const Hook &hook, QWidget *hWnd, uint32_t message, uintp
     // not swallowed.
     try {
         if (hook.ActiveTray) {
-            if (message == platform::WM_COMMAND && HiWord(uint32_t(wParam)) == 0 &&
+            if (message == desktop::WM_COMMAND && HiWord(uint32_t(wParam)) == 0 &&
                 (wParam & SysTray::TrayMenuBit))
                 hook.ActiveTray->RelayTrayMenu(int(wParam & 3));
             else if (message == SysTray::TrayCallbackMessage)
@@ -28,7 +28,7 @@ intptr_t TrayWindowProc(const Hook &hook, QWidget *hWnd, uint32_t message, uintp
     } catch (...) {
         qWarning("rousewick: a tray event handler failed");
     }
-    return platform::CallWindowProc(hook.PreviousWindowProc, hWnd, message, wParam, lParam);
+    return desktop::CallWindowProc(hook.PreviousWindowProc, hWnd, message, wParam, lParam);
 }
 
 } // namespace modSystray

@@ -16,7 +16,7 @@ namespace modSystray
 // What the hook needs while it is installed. The SysTray whose icon is shown owns it, so two
 // trays could never share (and overwrite) one previous procedure.
 struct Hook {
-    platform::WindowProc PreviousWindowProc;
+    desktop::WindowProc PreviousWindowProc;
     SysTray *ActiveTray = nullptr; // not owned
 };
 

@@ -17,7 +17,7 @@ Addresses addresses(const modRegSettings &settings)
 {
     const auto read = [&settings](const char *name, const QString &fallback) {
         const QString text = settings
-                                 .ReadRegValue(platform::HKEY_LOCAL_MACHINE,
+                                 .ReadRegValue(settings::HKEY_LOCAL_MACHINE,
                                                Catalogue::SettingsUpdate, QLatin1String(name))
                                  .trimmed();
         const QUrl url(text);

@@ -97,7 +97,7 @@ QString frmUpChek::updaterPath() const
 void frmUpChek::Form_Load()
 {
     lblAppVer->setText(QStringLiteral("Your Rousewick Version is ") + Version::text());
-    platform::WindowSystem::setStaysOnTop(this, true);
+    desktop::WindowSystem::setStaysOnTop(this, true);
 }
 
 void frmUpChek::cmdCheck_Click()
