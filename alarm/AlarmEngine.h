@@ -191,9 +191,9 @@ private:
     AlarmList *alarmList() const;
     QString chosenSound() const;
 
-    QTimer Timer1;    // the trigger, a safety tick; on = armed
-    STimer STimer1;   // the replay check, 2 s
-    MTimer MTimer1;   // the snooze, SleepMinutes long
+    QTimer Timer1;      // the trigger, a safety tick; on = armed
+    STimer STimer1;     // the replay check, 2 s
+    MTimer MTimer1;     // the snooze, SleepMinutes long
     QTimer m_alarmWake; // wakes the trigger on the next alarm second; runs while armed
 
     const TimeSource &m_time;

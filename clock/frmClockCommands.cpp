@@ -44,6 +44,8 @@ void frmClock::showAlarmStatus(const QString &line)
 // be woken (Alarm Setup has the reason).
 void frmClock::showTrayTip()
 {
+    if (!IconEvent) // gone with Exit, while what rang is being silenced
+        return;
     QString tip = QStringLiteral("Double Click to Show Clock");
     if (!m_alarmStatus.isEmpty())
         tip += QLatin1Char('\n') + m_alarmStatus;

@@ -108,6 +108,18 @@ void DesktopNotices::send(const QString &key, const Notice &notice,
             });
 }
 
+namespace
+{
+QDBusMessage closeCall(uint id)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(DesktopNotices::Service, DesktopNotices::Path, Interface,
+                                       QStringLiteral("CloseNotification"));
+    call << id;
+    return call;
+}
+} // namespace
+
 void DesktopNotices::withdraw(const QString &key)
 {
     if (m_pending.value(key)) {
@@ -118,23 +130,27 @@ void DesktopNotices::withdraw(const QString &key)
     const auto it = m_ids.find(key);
     if (it == m_ids.end())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       QStringLiteral("CloseNotification"));
-    call << it.value();
+    const uint id = it.value();
     m_ids.erase(it);
-    m_bus.asyncCall(call);
+    m_closing << id;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(closeCall(id)), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, id](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                m_closing.removeOne(id);
+            });
 }
 
 void DesktopNotices::withdrawNow(const QString &key)
 {
-    const auto it = m_ids.find(key);
-    if (it == m_ids.end())
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
-                                                       QStringLiteral("CloseNotification"));
-    call << it.value();
-    m_ids.erase(it);
-    m_bus.call(call, QDBus::Block, 500);
+    QList<uint> ids = m_closing;
+    if (const auto it = m_ids.find(key); it != m_ids.end()) {
+        ids << it.value();
+        m_ids.erase(it);
+    }
+    for (const uint id : ids)
+        m_bus.call(closeCall(id), QDBus::Block, 500);
+    m_closing.clear();
 }
 
 QString DesktopNotices::keyOf(uint id) const

@@ -43,8 +43,8 @@ public:
     void post(const QString &key, const Notice &notice, std::function<void()> unanswered = nullptr);
     // Takes the notice under `key` away, if one is shown.
     void withdraw(const QString &key);
-    // The same, waiting (briefly) until the service has it: for the program's end, when a call
-    // left queued might never go out.
+    // The same, waiting (briefly) until the service has it, and for every withdrawal not yet
+    // answered: for the program's end, when a call left queued might never go out.
     void withdrawNow(const QString &key);
     bool shown(const QString &key) const { return m_ids.contains(key) || m_pending.contains(key); }
     // The program's icon, shown with every notice.
@@ -69,6 +69,7 @@ private:
 
     QDBusConnection m_bus;
     QMap<QString, uint> m_ids; // the notice shown under each key, by the service's number
+    QList<uint> m_closing;     // withdrawn, and not yet answered
     // A post waits for the one before it under its key to be answered (it replaces that one);
     // the last that came meanwhile is sent then, or a withdrawal (no notice).
     QMap<QString, bool> m_pending;

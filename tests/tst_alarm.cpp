@@ -285,6 +285,18 @@ private slots:
         QCOMPARE(q.engine().ringingText(), QString());
     }
 
+    // Exit while an alarm rings: the tray icon goes first, then the ringing is silenced, and
+    // what it says of that reaches no icon (it crashed here once).
+    void exitWhileRinging()
+    {
+        Program p;
+        p.act(QStringLiteral("ring"));
+        QVERIFY(!p.engine().ringingText().isEmpty());
+        p.clock().ExitSequence();
+        QCOMPARE(p.engine().ringingText(), QString());
+        QVERIFY(!p.engine().replaying());
+    }
+
     // After a start, what came due while the program was not running: up to 15 minutes late it
     // rings, older it is told once as missed, and an alarm switched off is not told.
     void alarmsDueWhileNotRunning()
