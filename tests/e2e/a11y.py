@@ -190,7 +190,7 @@ def now_focused(title):
     return focused(window(title))
 
 
-def tab_to(title, name, limit=20):
+def tab_to(title, name, limit=30):
     """Presses Tab until the control a screen reader calls `name` has the focus."""
     seen = []
     for _ in range(limit):
