@@ -240,8 +240,8 @@ private slots:
         p.act(QStringLiteral("ring"));
         const QDateTime rang = p.time.now();
         for (int round = 1; round <= 3; ++round) {
-            QCOMPARE(p.engine().ringLimitDue(), p.time.now().addSecs(5 * 60));
-            p.time.advanceMs(5 * 60 * 1000);
+            QCOMPARE(p.engine().ringLimitDue(), p.time.now().addSecs(qint64(5) * 60));
+            p.time.advanceMs(qint64(5) * 60 * 1000);
             p.engine().checkRingLimitDue();
             QVERIFY2(p.engine().snoozing(), qPrintable(QString::number(round)));
             QVERIFY(!p.engine().replaying());
@@ -250,7 +250,7 @@ private slots:
             QVERIFY(p.engine().replaying());
         }
         QVERIFY(missed.isEmpty());
-        p.time.advanceMs(5 * 60 * 1000);
+        p.time.advanceMs(qint64(5) * 60 * 1000);
         p.engine().checkRingLimitDue();
         QCOMPARE(p.engine().ringingText(), QString());
         QVERIFY(!p.engine().replaying() && !p.engine().snoozing());
