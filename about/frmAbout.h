@@ -25,18 +25,17 @@ public:
     static inline const QColor EmbossText{0x55, 0x55, 0x55};
     static inline const QColor EmbossShadow{0xb4, 0xb4, 0xb4};
 
-    QLabel *Image1;
-    QLabel *lblTitle;
-    QLabel *lblVersion;
-    QTextBrowser *RichTextBox1;
-    QPushButton *cmdOK;
-
 protected:
     void reject() override; // Esc
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QLabel *Image1;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QTextBrowser *RichTextBox1;
+    QPushButton *cmdOK;
     void paintTitleShadow();
 
     AboutHost &m_app;

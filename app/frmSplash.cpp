@@ -74,6 +74,11 @@ frmSplash::frmSplash(SplashHost &host) : QWidget(nullptr, Qt::Dialog), m_app(hos
     lblCopyright = splashLabel(fraMainFrame, "lblCopyright", {4800, 3840, 2535, 255}, tahoma, 9,
                                false, QStringLiteral("Copyright \u00a9 2005 Quennick"));
 
+    // Found by name like the controls (tests look at them).
+    for (auto [timer, name] : {std::pair{&Timer1, "Timer1"}, std::pair{&Timer2, "Timer2"}}) {
+        timer->setParent(this);
+        timer->setObjectName(QLatin1String(name));
+    }
     Timer2.setInterval(1000);
     Timer1.setInterval(1500);
     connect(&Timer2, &QTimer::timeout, this, &frmSplash::Timer2_Timer);

@@ -24,7 +24,14 @@ public:
 
     // Writes every seeded value, in catalogue order, when "SettingsMain" is missing.
     static void seedSettings(class modRegSettings &settings);
+    // The stored "ShowAbout" value as read at the start ("Show": the About window follows).
+    const QString &showAboutSetting() const { return sShowAbout; }
 
+protected:
+    // Closed early through the window manager: start-up goes on at once.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     QFrame *fraMainFrame;
     QLabel *imgLogo;
     QLabel *lblProductName;
@@ -35,12 +42,6 @@ public:
     QTimer Timer1;
     QTimer Timer2;
     QString sShowAbout;
-
-protected:
-    // Closed early through the window manager: start-up goes on at once.
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     SplashHost &m_app;
     bool m_unloaded = false;
 };

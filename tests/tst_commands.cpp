@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock window's commands, the tray icon's menu and events, and the about window.
+#include "Child.h"
 #include "Contrast.h"
 #include "ProgramFixture.h"
 
@@ -253,22 +254,26 @@ private slots:
         Program p;
         frmAbout &about = p.app->about();
         QCOMPARE(about.windowTitle(), QStringLiteral("About Rousewick"));
-        QCOMPARE(about.lblTitle->text(), QStringLiteral("Rousewick"));
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Rousewick"));
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
         QCOMPARE(about.size(), QSize(533, 448));
-        QVERIFY(!about.Image1->pixmap().isNull());
+        QVERIFY(!child<QLabel>(about, "Image1")->pixmap().isNull());
         // The embossed title is text a screen reader reads and a copy keeps, and it reads: its
         // letters stand out from the page by at least 4.5:1, raised by their pale copy.
-        QVERIFY(about.RichTextBox1->toPlainText().startsWith(
-            QStringLiteral("Rousewick Instructions\n")));
-        const QTextBlock titleBlock = about.RichTextBox1->document()->firstBlock();
+        QVERIFY(child<QTextBrowser>(about, "RichTextBox1")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Rousewick Instructions\n")));
+        const QTextBlock titleBlock =
+            child<QTextBrowser>(about, "RichTextBox1")->document()->firstBlock();
         const QColor letters = QTextCursor(titleBlock).charFormat().foreground().color();
-        const QColor page = about.RichTextBox1->palette().color(QPalette::Base);
+        const QColor page =
+            child<QTextBrowser>(about, "RichTextBox1")->palette().color(QPalette::Base);
         QCOMPARE(letters, frmAbout::EmbossText);
         QVERIFY2(Contrast::ratio(letters, page) >= 4.5,
                  qPrintable(QString::number(Contrast::ratio(letters, page))));
         about.resize(about.size());
-        const QImage shown = about.RichTextBox1->viewport()->grab().toImage();
+        const QImage shown =
+            child<QTextBrowser>(about, "RichTextBox1")->viewport()->grab().toImage();
         int dark = 0, pale = 0;
         for (int y = 0; y < std::min(shown.height(), 50); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -277,7 +282,7 @@ private slots:
                 pale += c == frmAbout::EmbossShadow;
             }
         QVERIFY2(dark > 50 && pale > 50, qPrintable(QStringLiteral("%1 %2").arg(dark).arg(pale)));
-        const QString help = about.RichTextBox1->toPlainText();
+        const QString help = child<QTextBrowser>(about, "RichTextBox1")->toPlainText();
         const QStringList order = {"right-clicking",
                                    "Font",
                                    "Settings",
@@ -321,7 +326,7 @@ private slots:
         frmAbout &about = p.app->about();
         QVERIFY(about.isVisible());
         if (how == QLatin1String("click"))
-            QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
         else
             QTest::keyClick(&about,
                             how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
@@ -331,7 +336,7 @@ private slots:
         QCOMPARE(p.read("ShowAbout"), QStringLiteral("NoShow"));
         // A second show keeps the texts.
         p.clock().mnuHelp->trigger();
-        QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.0"));
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
     }
 
     // Without a mouse: the menu key or Shift+F10 opens the clock's menu at the clock, its first

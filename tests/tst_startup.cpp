@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Child.h"
 #include "FakeTime.h"
 #include "ProgramFixture.h"
 #include "ReadsAsShown.h"
@@ -82,7 +83,7 @@ void tst_startup::firstRunSeedsEveryValueInCatalogueOrder()
     QCOMPARE(written, expected);
     for (const QString &key : {main, clock, font})
         QVERIFY(app.settings().RegKeyExists(HKEY_LOCAL_MACHINE, key));
-    QCOMPARE(app.splash()->sShowAbout, QStringLiteral("Show"));
+    QCOMPARE(app.splash()->showAboutSetting(), QStringLiteral("Show"));
 
     // And it reached the file.
     RegistryHive onDisk(app.hive().filePath());
@@ -119,17 +120,17 @@ void tst_startup::splashShowsVersionThenHandsOverToTheClock()
     app.start();
     QPointer<frmSplash> splash = app.splash();
     QVERIFY(splash && splash->isVisible());
-    QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.0"));
-    QCOMPARE(splash->lblProductName->text(), QStringLiteral("Rousewick"));
+    QCOMPARE(child<QLabel>(*splash, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
+    QCOMPARE(child<QLabel>(*splash, "lblProductName")->text(), QStringLiteral("Rousewick"));
     QCOMPARE(splash->size(), QSize(493, 306));
-    QVERIFY(!splash->Timer1.isActive());
-    QVERIFY(splash->Timer2.isActive());
+    QVERIFY(!child<QTimer>(*splash, "Timer1")->isActive());
+    QVERIFY(child<QTimer>(*splash, "Timer2")->isActive());
 
     splash->Timer2_Timer();
-    QVERIFY(splash->Timer1.isActive());
-    const auto remaining = splash->Timer1.remainingTime();
+    QVERIFY(child<QTimer>(*splash, "Timer1")->isActive());
+    const auto remaining = child<QTimer>(*splash, "Timer1")->remainingTime();
     splash->Timer2_Timer(); // a second tick does not restart the count
-    QVERIFY(splash->Timer1.remainingTime() <= remaining);
+    QVERIFY(child<QTimer>(*splash, "Timer1")->remainingTime() <= remaining);
 
     QVERIFY(!app.hasClock());
     splash->Timer1_Timer();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against a local HTTP server started by the test (127.0.0.1 only).
+#include "Child.h"
 #include "ProgramFixture.h"
 #include "ReadsAsShown.h"
 
@@ -84,13 +85,13 @@ class tst_update : public QObject
         [&] { QVERIFY(window); }();
         window->setTimeouts(20000, fetchMs);
         QSignalSpy done(window, &frmUpChek::checkFinished);
-        QTest::mouseClick(window->cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*window, "cmdCheck"), Qt::LeftButton);
         [&] { QVERIFY(done.wait(fetchMs + 25000)); }();
         return *window;
     }
     static QColor statusColour(frmUpChek &w)
     {
-        return w.lblstat->palette().color(QPalette::WindowText);
+        return child<QLabel>(w, "lblstat")->palette().color(QPalette::WindowText);
     }
 
 private slots:
@@ -127,10 +128,11 @@ private slots:
         frmUpChek *w = p.app->updater();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Rousewick Updater"));
-        QCOMPARE(w->lblAppVer->text(), QStringLiteral("Your Rousewick Version is 1.1.0"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Latest Version is"));
-        QVERIFY(!w->lblstat->isVisible());
-        QVERIFY(!w->cmdUpdate->isVisible());
+        QCOMPARE(child<QLabel>(*w, "lblAppVer")->text(),
+                 QStringLiteral("Your Rousewick Version is 1.1.0"));
+        QCOMPARE(child<QLabel>(*w, "Label1")->text(), QStringLiteral("Latest Version is"));
+        QVERIFY(!child<QLabel>(*w, "lblstat")->isVisible());
+        QVERIFY(!child<QPushButton>(*w, "cmdUpdate")->isVisible());
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(w->size(), QSize(249, 175));
     }
@@ -173,18 +175,19 @@ private slots:
         point(p, server.url(path), server.url(QStringLiteral("/")));
         frmUpChek &w = openAndCheck(p, path == QLatin1String("/silent") ? 700 : 20000);
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join("|")));
-        QCOMPARE(w.lblVer->text(), shown);
-        QCOMPARE(w.lblVer->textFormat(), Qt::PlainText);
-        QCOMPARE(w.lblstat->textFormat(), Qt::PlainText);
-        QVERIFY(w.lblstat->isVisible());
-        QCOMPARE(w.lblstat->text(), status);
+        QCOMPARE(child<QLabel>(w, "lblVer")->text(), shown);
+        QCOMPARE(child<QLabel>(w, "lblVer")->textFormat(), Qt::PlainText);
+        QCOMPARE(child<QLabel>(w, "lblstat")->textFormat(), Qt::PlainText);
+        QVERIFY(child<QLabel>(w, "lblstat")->isVisible());
+        QCOMPARE(child<QLabel>(w, "lblstat")->text(), status);
         // A screen reader says what the window shows, and what each value is.
-        verifyReadsAsShown(w.lblVer, QStringLiteral("Latest Version is"), QString());
-        verifyReadsAsShown(w.lblstat, QString(), QStringLiteral("Update status"));
+        verifyReadsAsShown(child<QLabel>(w, "lblVer"), QStringLiteral("Latest Version is"),
+                           QString());
+        verifyReadsAsShown(child<QLabel>(w, "lblstat"), QString(), QStringLiteral("Update status"));
         const bool offered = status.startsWith(QLatin1String("Update Available"));
-        QCOMPARE(w.cmdUpdate->isVisible(), offered);
+        QCOMPARE(child<QPushButton>(w, "cmdUpdate")->isVisible(), offered);
         QCOMPARE(statusColour(w), offered ? QColor(0, 255, 0) : QColor(255, 0, 0));
-        QVERIFY(w.cmdCheck->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdCheck")->isEnabled());
         QVERIFY(p.boxes.isEmpty());
     }
 
@@ -198,9 +201,9 @@ private slots:
         // Long enough that a busy machine still looks at the window before the fetch gives up.
         w.setTimeouts(20000, 4000);
         QSignalSpy done(&w, &frmUpChek::checkFinished);
-        QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
-        QVERIFY(!w.cmdCheck->isEnabled());
-        QTRY_COMPARE(w.lblstat->text(), QStringLiteral("Checking for Updates"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdCheck"), Qt::LeftButton);
+        QVERIFY(!child<QPushButton>(w, "cmdCheck")->isEnabled());
+        QTRY_COMPARE(child<QLabel>(w, "lblstat")->text(), QStringLiteral("Checking for Updates"));
         // The clock goes on ticking meanwhile.
         p.time.set(QDateTime(Today, QTime(9, 15, 0)));
         QTest::qWait(300);
@@ -208,7 +211,7 @@ private slots:
         QCOMPARE(p.clock().lblTime->text(), QStringLiteral("9:15:00 AM"));
         QVERIFY(done.isEmpty());
         QVERIFY(done.wait(30000));
-        QVERIFY(w.cmdCheck->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdCheck")->isEnabled());
     }
 
     void noConnectionTellsAndCloses()
@@ -224,7 +227,7 @@ private slots:
               QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
         QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
         QPointer<frmUpChek> w = p.app->updater();
-        QTest::mouseClick(w->cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*w, "cmdCheck"), Qt::LeftButton);
         QTRY_COMPARE(p.boxes.size(), 1);
         QCOMPARE(p.boxes[0].title, QStringLiteral("Updater Error"));
         QCOMPARE(p.boxes[0].icon, MessageBox::Icon::Warning);
@@ -234,7 +237,7 @@ private slots:
         QVERIFY(!w || !w->isVisible());
         // The next opening starts fresh.
         QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
-        QVERIFY(!p.app->updater()->lblstat->isVisible());
+        QVERIFY(!child<QLabel>(*p.app->updater(), "lblstat")->isVisible());
     }
 
     void aSecondCheckKeepsTheButtonAndTheGreen()
@@ -244,14 +247,14 @@ private slots:
         Program p;
         point(p, server.url(QStringLiteral("/v")), server.url(QStringLiteral("/")));
         frmUpChek &w = openAndCheck(p);
-        QVERIFY(w.cmdUpdate->isVisible());
+        QVERIFY(child<QPushButton>(w, "cmdUpdate")->isVisible());
         server.bodies[QStringLiteral("/v")] = "1.1.0";
         QSignalSpy done(&w, &frmUpChek::checkFinished);
-        QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, "cmdCheck"), Qt::LeftButton);
         QVERIFY(done.wait(45000));
-        QCOMPARE(w.lblVer->text(), QStringLiteral("1.1.0"));
-        QCOMPARE(w.lblstat->text(), QStringLiteral("No Updates Available"));
-        QVERIFY(w.cmdUpdate->isVisible());
+        QCOMPARE(child<QLabel>(w, "lblVer")->text(), QStringLiteral("1.1.0"));
+        QCOMPARE(child<QLabel>(w, "lblstat")->text(), QStringLiteral("No Updates Available"));
+        QVERIFY(child<QPushButton>(w, "cmdUpdate")->isVisible());
         QCOMPARE(statusColour(w), QColor(0, 255, 0));
     }
 
@@ -277,7 +280,7 @@ private slots:
             *error = QStringLiteral("No such file or directory");
             return starts;
         });
-        QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, "cmdUpdate"), Qt::LeftButton);
         QCOMPARE(started, QCoreApplication::applicationDirPath() + QStringLiteral("/updaterClock"));
         QCOMPARE(quit, starts);
         QCOMPARE(p.boxes.size(), starts ? 0 : 1);

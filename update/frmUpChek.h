@@ -36,18 +36,17 @@ public:
     QString updaterPath() const;
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
+signals:
+    // A check has run to its end (tests wait for this).
+    void checkFinished();
+
+private:
     QLabel *lblAppVer;
     QPushButton *cmdCheck;
     QLabel *lblstat;
     QLabel *Label1;
     QLabel *lblVer;
     QPushButton *cmdUpdate;
-
-signals:
-    // A check has run to its end (tests wait for this).
-    void checkFinished();
-
-private:
     void connectionTested(bool reachable, const QUrl &versionUrl);
     void fetched(bool ok, const QString &text);
 
