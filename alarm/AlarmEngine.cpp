@@ -526,7 +526,7 @@ QString AlarmEngine::playSound(const QString &path)
 {
     MusicModule &player = m_parts.player();
     player.CloseAudio();
-    player.FileName = path;
+    player.setFileName(path);
     if (rising()) // from the first sample at the rise's present volume
         player.PlayAtVolume(riseVolume(m_riseClock.elapsed(), m_ring.riseSeconds));
     else

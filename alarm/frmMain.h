@@ -69,7 +69,16 @@ public:
     using FileChooser =
         std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // The snooze's length in minutes, as set here.
+    int16_t sleepMinutes() const { return SleepMinutes; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     QLabel *lblTime1, *lblAlarm, *lblSoundFile;
     QLabel *lblWake; // why the computer cannot be woken, when it cannot
@@ -87,13 +96,6 @@ public:
     QString AcceptedAlarmTime;
     int16_t SleepMinutes = 10;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
     void buildControls();
     void buildButtons();
     void chooseSound(const QString &path);

@@ -573,7 +573,7 @@ void RousewickApp::alarmSetupChanged()
         return;
     alarmList().mirrorFirst(alarmArmed(),
                             AlarmRules::readTypedTime(m_main->alarmTimeText()).value_or(QTime()),
-                            m_main->alarmSoundPath(), m_main->SleepMinutes);
+                            m_main->alarmSoundPath(), m_main->sleepMinutes());
 }
 
 QWidget &RousewickApp::setupWindow()

@@ -129,8 +129,8 @@ void MusicModule::Play()
 {
     guarded(0, [&](int &) {
         send("close song");
-        FileName = QLatin1Char('"') + trimSpaces(FileName) + QLatin1Char('"');
-        send("open " + FileName.toLocal8Bit() + " alias song");
+        m_fileName = QLatin1Char('"') + trimSpaces(m_fileName) + QLatin1Char('"');
+        send("open " + m_fileName.toLocal8Bit() + " alias song");
         send("play song");
     });
 }
@@ -139,8 +139,8 @@ void MusicModule::PlayAtVolume(int volume)
 {
     guarded(0, [&](int &) {
         send("close song");
-        FileName = QLatin1Char('"') + trimSpaces(FileName) + QLatin1Char('"');
-        send("open " + FileName.toLocal8Bit() + " alias song");
+        m_fileName = QLatin1Char('"') + trimSpaces(m_fileName) + QLatin1Char('"');
+        send("open " + m_fileName.toLocal8Bit() + " alias song");
         send("setaudio song volume to " + number(volume));
         send("play song");
     });
@@ -371,7 +371,7 @@ int MusicModule::GetSpeed()
 int MusicModule::GetMP3Bitrate()
 {
     int64_t n = 0;
-    QString s = FileName;
+    QString s = m_fileName;
     if (s.size() >= 2)
         s = s.mid(1, s.size() - 2);
     const QFileInfo info(s);

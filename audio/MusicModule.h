@@ -26,7 +26,8 @@ public:
     explicit MusicModule(Send send, const TimeSource *time = nullptr);
 
     // The sound to play. Play() replaces it with the trimmed path in double quotes.
-    QString FileName;
+    const QString &FileName() const { return m_fileName; }
+    void setFileName(const QString &path) { m_fileName = path; }
 
     void TimeOut(double duration);
     void Play();
@@ -95,6 +96,7 @@ private:
     int queryNumber(const QByteArray &command);
 
     Send m_send;
+    QString m_fileName;
     const TimeSource *m_time;
     std::array<char, 128> PositionReply{};
     ClassesRootWriter m_classesRoot;

@@ -84,6 +84,7 @@ frmClock::frmClock(ClockHost &host)
     mnuExit = entry("mnuExit", QStringLiteral("Exit"));
 
     Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setParent(this); // found by name like the controls
     // The tick comes when the second changes, aimed anew each time from the clock, instead of
     // ten times a second to write the same text again: the clock stays cheap to run all day.
     Timer2.setSingleShot(true);
@@ -385,4 +386,27 @@ void frmClock::closeEvent(QCloseEvent *event)
     event->accept();
     Form_Unload();
     m_app.quit();
+}
+
+QString *frmClock::fontField(const QString &name)
+{
+    for (auto [field, key] :
+         {std::pair{&TimeFontName, "TimeFontName"}, std::pair{&TimeFontSize, "TimeFontSize"},
+          std::pair{&TimeFontColor, "TimeFontColor"}, std::pair{&DateFontName, "DateFontName"},
+          std::pair{&DateFontSize, "DateFontSize"}, std::pair{&DateFontColor, "DateFontColor"}})
+        if (name == QLatin1String(key))
+            return field;
+    return nullptr;
+}
+
+QString frmClock::fontText(const QString &name) const
+{
+    const QString *field = const_cast<frmClock *>(this)->fontField(name);
+    return field ? *field : QString();
+}
+
+void frmClock::setFontText(const QString &name, const QString &text)
+{
+    if (QString *field = fontField(name))
+        *field = text;
 }

@@ -58,28 +58,18 @@ public:
         std::function<std::optional<FontColorDialog::Choice>(QWidget *, const QColor &)>;
     void setFontChooser(FontChooser chooser) { m_chooseFont = std::move(chooser); }
 
-    std::unique_ptr<SysTray> IconEvent;
-
-    QLabel *lblTime;
-    QLabel *lblDate;
-    QMenu *mnuMain;
-    QAction *mnuFont;
-    QAction *mnuSettings;
-    QAction *mnuAlarms; // "Alarms...": every alarm, in a window of its own
-    QAction *mnuOnTop;
-    QAction *mnuSysTray;
-    QAction *mnuSnooze;
-    QAction *mnuAlarmOff;
-    QAction *mnuHelp;
-    QAction *mnuExit;
-    QMenu *hTrayMenu = nullptr;
-    QTimer Timer2;
-
-    int DragX = 0, DragY = 0;        // twips
-    int ClockLeft = 0, ClockTop = 0; // twips
-    bool TopMost = false;
-    QString TimeFontName, TimeFontSize, TimeFontColor;
-    QString DateFontName, DateFontSize, DateFontColor;
+    // The tray icon, while the clock has one (Exit takes it away).
+    const SysTray *trayIcon() const { return IconEvent.get(); }
+    // The place stored for the clock and where a drag took hold, in twips.
+    QPoint storedPlace() const { return {ClockLeft, ClockTop}; }
+    QPoint dragHold() const { return {DragX, DragY}; }
+    // Whether the clock stays above other windows, as it is saved.
+    bool topMost() const { return TopMost; }
+    void setTopMost(bool on) { TopMost = on; }
+    // The font texts as they are saved: "TimeFontName", "TimeFontSize", "TimeFontColor",
+    // "DateFontName", "DateFontSize", "DateFontColor".
+    QString fontText(const QString &name) const;
+    void setFontText(const QString &name, const QString &text);
 
 signals:
     // The window was asked to pop its menu up; tests watch this.
@@ -104,6 +94,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<SysTray> IconEvent;
+
+    QLabel *lblTime;
+    QLabel *lblDate;
+    QMenu *mnuMain;
+    QAction *mnuFont;
+    QAction *mnuSettings;
+    QAction *mnuAlarms; // "Alarms...": every alarm, in a window of its own
+    QAction *mnuOnTop;
+    QAction *mnuSysTray;
+    QAction *mnuSnooze;
+    QAction *mnuAlarmOff;
+    QAction *mnuHelp;
+    QAction *mnuExit;
+    QMenu *hTrayMenu = nullptr;
+    QTimer Timer2;
+
+    int DragX = 0, DragY = 0;        // twips
+    int ClockLeft = 0, ClockTop = 0; // twips
+    bool TopMost = false;
+    QString TimeFontName, TimeFontSize, TimeFontColor;
+    QString DateFontName, DateFontSize, DateFontColor;
+
+    QString *fontField(const QString &name);
     void popupMenu(const QPoint &globalPos);
     void popupMenuFromKeyboard();
     bool timeSeen();

@@ -3,6 +3,7 @@
 
 // One whole program for window and engine tests: seeded settings in a temporary folder, the
 // fake clock, a stand-in player and a recording notification area.
+#include "Child.h"
 #include "FakeMci.h"
 #include "FakeTime.h"
 
@@ -118,8 +119,8 @@ struct Program {
     }
     void setAlarm(const QString &text)
     {
-        main().Combo1->setEditText(text);
-        QTest::mouseClick(main().cmdSet, Qt::LeftButton);
+        child<QComboBox>(main(), "Combo1")->setEditText(text);
+        QTest::mouseClick(child<QPushButton>(main(), "cmdSet"), Qt::LeftButton);
     }
     // The trigger's tick at that moment, if the trigger is on.
     void tickAt(QTime t, QDate d = Today)
@@ -148,15 +149,15 @@ struct Program {
             tickAt(QTime(6, 59, 59), d);
             tickAt(QTime(7, 0, 0), d);
         } else if (step == QLatin1String("accept")) {
-            QTest::mouseClick(main().cmdDone, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(main(), "cmdDone"), Qt::LeftButton);
         } else if (step == QLatin1String("snooze")) {
-            clock().mnuSnooze->trigger();
+            child<QAction>(clock(), "mnuSnooze")->trigger();
         } else if (step == QLatin1String("space")) {
             QTest::keyClick(&clock(), Qt::Key_Space);
         } else if (step == QLatin1String("esc")) {
             QTest::keyClick(&clock(), Qt::Key_Escape);
         } else if (step == QLatin1String("shutoff")) {
-            clock().mnuAlarmOff->trigger();
+            child<QAction>(clock(), "mnuAlarmOff")->trigger();
         } else if (step == QLatin1String("snoozeEnds")) {
             time.advanceMs(qint64(engine().snoozeMinutes()) * 60000);
             engine().checkSnoozeDue();
@@ -171,12 +172,12 @@ struct Program {
         } else if (step == QLatin1String("setEmpty")) {
             setAlarm(QString());
         } else if (step == QLatin1String("disable") || step == QLatin1String("enable")) {
-            QTest::mouseClick(main().Check2, Qt::LeftButton);
+            QTest::mouseClick(child<QCheckBox>(main(), "Check2"), Qt::LeftButton);
         } else if (step == QLatin1String("key-toggle")) {
-            main().Check2->setFocus();
-            QTest::keyClick(main().Check2, Qt::Key_Space);
+            child<QCheckBox>(main(), "Check2")->setFocus();
+            QTest::keyClick(child<QCheckBox>(main(), "Check2"), Qt::Key_Space);
         } else if (step == QLatin1String("reader-toggle")) {
-            toggleAsScreenReader(main().Check2);
+            toggleAsScreenReader(child<QCheckBox>(main(), "Check2"));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm set-up window and the alarm engine, with the fake clock and a stand-in player.
+#include "Child.h"
 #include "ProgramFixture.h"
 #include "SoundGen.h"
 
@@ -65,12 +66,12 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, armed);
         Program p({{"AlarmTime", stored}, {"SleepTimer", QStringLiteral("15")}});
-        QCOMPARE(p.main().lblAlarm->text(), shown);
-        QCOMPARE(p.main().Combo1->currentText(), shown);
-        QCOMPARE(p.main().txtSleep->text(), QStringLiteral("15"));
+        QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), shown);
+        QCOMPARE(child<QComboBox>(p.main(), "Combo1")->currentText(), shown);
+        QCOMPARE(child<QLineEdit>(p.main(), "txtSleep")->text(), QStringLiteral("15"));
         QCOMPARE(p.engine().snoozeMinutes(), 15);
-        QVERIFY(!p.main().Check1->isChecked());
-        QVERIFY(!p.main().Check2->isChecked());
+        QVERIFY(!child<QCheckBox>(p.main(), "Check1")->isChecked());
+        QVERIFY(!child<QCheckBox>(p.main(), "Check2")->isChecked());
         QCOMPARE(p.engine().armed(), armed);
         QVERIFY(p.clock().isVisible());
         QVERIFY(!p.main().isVisible());
@@ -86,27 +87,29 @@ private slots:
     void aComputerThatCannotWakeIsSaidInALine()
     {
         Program p;
-        QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
-        QCOMPARE(p.clock().IconEvent->TrayTip(),
+        QVERIFY(!child<QLabel>(p.main(), "lblWake")->isVisibleTo(&p.main()));
+        QCOMPARE(p.clock().trayIcon()->TrayTip(),
                  QStringLiteral("Double Click to Show Clock\nNo alarm is set."));
         const QString note = QStringLiteral("Cannot wake this computer from sleep: this computer "
                                             "has no real-time clock that can wake it.");
         p.main().showWakeNote(note);
         p.clock().showWakeNote(note);
-        QVERIFY(p.main().lblWake->isVisibleTo(&p.main()));
-        QVERIFY(p.main().lblWake->geometry().bottom() < p.main().Label3->geometry().top());
-        QVERIFY(p.main().lblWake->geometry().top() > p.main().lblAlarm->geometry().bottom());
-        QVERIFY(QAccessible::queryAccessibleInterface(p.main().lblWake)
+        QVERIFY(child<QLabel>(p.main(), "lblWake")->isVisibleTo(&p.main()));
+        QVERIFY(child<QLabel>(p.main(), "lblWake")->geometry().bottom() <
+                child<QLabel>(p.main(), "Label3")->geometry().top());
+        QVERIFY(child<QLabel>(p.main(), "lblWake")->geometry().top() >
+                child<QLabel>(p.main(), "lblAlarm")->geometry().bottom());
+        QVERIFY(QAccessible::queryAccessibleInterface(child<QLabel>(p.main(), "lblWake"))
                     ->text(QAccessible::Name)
                     .startsWith(note));
-        QVERIFY(p.main().lblWake->toolTip().startsWith(note));
-        QCOMPARE(p.clock().IconEvent->TrayTip(),
+        QVERIFY(child<QLabel>(p.main(), "lblWake")->toolTip().startsWith(note));
+        QCOMPARE(p.clock().trayIcon()->TrayTip(),
                  QStringLiteral("Double Click to Show Clock\nNo alarm is set.\nCannot wake the "
                                 "computer"));
         p.setAlarm(QStringLiteral("7:00"));
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
         p.main().showWakeNote(QString());
-        QVERIFY(!p.main().lblWake->isVisibleTo(&p.main()));
+        QVERIFY(!child<QLabel>(p.main(), "lblWake")->isVisibleTo(&p.main()));
     }
 
     // Several alarms on their own days: those due in one second ring once, each rings only on
@@ -336,8 +339,8 @@ private slots:
     {
         Program p;
         QStringList items;
-        for (int i = 0; i < p.main().Combo1->count(); ++i)
-            items << p.main().Combo1->itemText(i);
+        for (int i = 0; i < child<QComboBox>(p.main(), "Combo1")->count(); ++i)
+            items << child<QComboBox>(p.main(), "Combo1")->itemText(i);
         QStringList expected;
         for (int h = 0; h < 24; ++h)
             expected << QStringLiteral("%1:00:00 %2")
@@ -378,9 +381,9 @@ private slots:
         for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             p.act(step);
         QCOMPARE(p.engine().armed(), armed);
-        QCOMPARE(p.main().lblAlarm->text(), shown);
-        QCOMPARE(p.main().cmdSet->isEnabled(), usable);
-        QCOMPARE(p.main().Combo1->isEnabled(), usable);
+        QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), shown);
+        QCOMPARE(child<QPushButton>(p.main(), "cmdSet")->isEnabled(), usable);
+        QCOMPARE(child<QComboBox>(p.main(), "Combo1")->isEnabled(), usable);
     }
 
     void soundStates_data()
@@ -632,7 +635,7 @@ private slots:
                 }
             return n;
         };
-        for (QCheckBox *box : {m.Check1, m.Check2}) {
+        for (QCheckBox *box : {child<QCheckBox>(m, "Check1"), child<QCheckBox>(m, "Check2")}) {
             QStyleOptionButton option;
             option.initFrom(box);
             const QRect indicator =
@@ -650,11 +653,11 @@ private slots:
                                                   .arg(on)));
             box->setChecked(false);
         }
-        m.Combo1->setEnabled(true);
-        const QImage enabled = m.Combo1->grab().toImage();
+        child<QComboBox>(m, "Combo1")->setEnabled(true);
+        const QImage enabled = child<QComboBox>(m, "Combo1")->grab().toImage();
         QVERIFY(green(enabled, QRect(0, 2, 1, enabled.height() - 4)) >= enabled.height() - 4);
-        m.Combo1->setEnabled(false);
-        const QImage disabled = m.Combo1->grab().toImage();
+        child<QComboBox>(m, "Combo1")->setEnabled(false);
+        const QImage disabled = child<QComboBox>(m, "Combo1")->grab().toImage();
         QVERIFY(disabled != enabled);
         QVERIFY(green(disabled, QRect(0, 2, 1, disabled.height() - 4)) <
                 green(enabled, QRect(0, 2, 1, enabled.height() - 4)));
@@ -687,13 +690,13 @@ private slots:
         Program p;
         if (!armedBefore.isEmpty())
             p.setAlarm(armedBefore);
-        const QString shown = p.main().lblAlarm->text();
+        const QString shown = child<QLabel>(p.main(), "lblAlarm")->text();
         p.setAlarm(text);
         QCOMPARE(p.boxes.size(), 1);
         QVERIFY2(p.boxes.first().text.contains(QStringLiteral("is not a time of day")) &&
                      p.boxes.first().text.endsWith(told),
                  qPrintable(p.boxes.first().text));
-        QCOMPARE(p.main().lblAlarm->text(), shown);
+        QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), shown);
         QCOMPARE(p.engine().armed(), !armedBefore.isEmpty());
         for (int minute = 0; minute <= 24 * 60; minute += 10)
             p.tickAt(QTime(0, 0).addSecs(minute * 60), Today.addDays(minute / (24 * 60)));
@@ -730,8 +733,8 @@ private slots:
         Program p;
         p.setAlarm(typed);
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
-        QCOMPARE(p.main().lblAlarm->text(), shown);
-        QCOMPARE(p.main().Combo1->currentText(), shown);
+        QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), shown);
+        QCOMPARE(child<QComboBox>(p.main(), "Combo1")->currentText(), shown);
         p.tickAt(QTime(6, 59, 59, 600));
         QCOMPARE(p.opens(), 0);
         p.tickAt(QTime(7, 0, 0, 350));
@@ -766,15 +769,17 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         Program p;
-        p.main().Combo1->setCurrentIndex(7);
-        QCOMPARE(p.main().Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0, 0)));
-        QTest::mouseClick(p.main().cmdSet, Qt::LeftButton);
+        child<QComboBox>(p.main(), "Combo1")->setCurrentIndex(7);
+        QCOMPARE(child<QComboBox>(p.main(), "Combo1")->currentText(),
+                 TimeText::timeOfDay(QTime(7, 0, 0)));
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdSet"), Qt::LeftButton);
         p.tickAt(QTime(6, 59, 59, 600));
         p.tickAt(QTime(7, 0, 0, 350));
         QCOMPARE(p.opens(), 1);
         // The clock shows the same text at that second.
         p.clock().Timer2_Timer();
-        QCOMPARE(p.clock().lblTime->text(), p.main().Combo1->currentText());
+        QCOMPARE(child<QLabel>(p.clock(), "lblTime")->text(),
+                 child<QComboBox>(p.main(), "Combo1")->currentText());
     }
 
     void unplayableSoundRingsWithTheDefault_data()
@@ -954,7 +959,7 @@ private slots:
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
         QCOMPARE(p.main().alarmSoundPath(), QStringLiteral("Alarm.wav"));
-        QCOMPARE(p.main().lblSoundFile->text(), QStringLiteral("Alarm.wav"));
+        QCOMPARE(child<QLabel>(p.main(), "lblSoundFile")->text(), QStringLiteral("Alarm.wav"));
         QVERIFY(p.boxes.isEmpty());
         p.act(QStringLiteral("accept"));
         QCOMPARE(p.read("AlarmSound"), QStringLiteral("Alarm.wav"));
@@ -995,9 +1000,9 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(bool, told);
         Program p;
-        p.main().txtSleep->setText(typed);
-        QTest::mouseClick(p.main().cmdSleep, Qt::LeftButton);
-        QCOMPARE(int(p.main().SleepMinutes), minutes);
+        child<QLineEdit>(p.main(), "txtSleep")->setText(typed);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdSleep"), Qt::LeftButton);
+        QCOMPARE(int(p.main().sleepMinutes()), minutes);
         QCOMPARE(int(p.engine().snoozeMinutes()), minutes);
         QCOMPARE(p.boxes.size(), told ? 1 : 0);
         QCOMPARE(p.read("SleepTimer"), QStringLiteral("10")); // nothing saved
@@ -1015,7 +1020,7 @@ private slots:
     {
         QFETCH(QString, stored);
         Program p({{"SleepTimer", stored}});
-        QCOMPARE(int(p.main().SleepMinutes), 10);
+        QCOMPARE(int(p.main().sleepMinutes()), 10);
         QCOMPARE(int(p.engine().snoozeMinutes()), 10);
     }
 
@@ -1041,8 +1046,8 @@ private slots:
         Program p;
         p.main().move(100, 50);
         p.setAlarm(QStringLiteral("6:30:00 AM"));
-        p.main().txtSleep->setText(QStringLiteral("7"));
-        QTest::mouseClick(p.main().cmdSleep, Qt::LeftButton);
+        child<QLineEdit>(p.main(), "txtSleep")->setText(QStringLiteral("7"));
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdSleep"), Qt::LeftButton);
         p.main().setFileChooser(
             [](QWidget *, const QString &title, const QString &filter, const QString &) {
                 [&] {
@@ -1052,8 +1057,8 @@ private slots:
                 }();
                 return QStringLiteral("/home/me/My Sounds/rooster.mp3");
             });
-        QTest::mouseClick(p.main().cmdSelect, Qt::LeftButton);
-        QCOMPARE(p.main().lblSoundFile->text(), QStringLiteral("rooster.mp3"));
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdSelect"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(p.main(), "lblSoundFile")->text(), QStringLiteral("rooster.mp3"));
         QStringList written;
         p.app->hive().setChangeListener(
             [&](uint32_t, const QString &, const QString &name) { written << name; });
@@ -1098,9 +1103,9 @@ private slots:
             [](QWidget *, const QString &, const QString &, const QString &current) {
                 return current; // cancelled
             });
-        QTest::mouseClick(p.main().cmdSelect, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdSelect"), Qt::LeftButton);
         QCOMPARE(p.main().alarmSoundPath(), QString());
-        QCOMPARE(p.main().lblSoundFile->text(), QString());
+        QCOMPARE(child<QLabel>(p.main(), "lblSoundFile")->text(), QString());
         p.act(QStringLiteral("accept"));
         QCOMPARE(p.read("AlarmSound"), QString());
     }
@@ -1110,7 +1115,7 @@ private slots:
         Program p;
         const QString entry = desktop::Autostart::entryPath();
         QVERIFY(entry.startsWith(p.dir.path()));
-        QTest::mouseClick(p.main().Check1, Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(p.main(), "Check1"), Qt::LeftButton);
         const auto run = [&] {
             return p.app->settings().ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::RunKey,
                                                   QStringLiteral("Rousewick"));
@@ -1130,7 +1135,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nTryExec=") +
                               QCoreApplication::applicationFilePath() + QLatin1Char('\n')));
 
-        toggleAsScreenReader(p.main().Check1); // as a screen reader unticks it
+        toggleAsScreenReader(child<QCheckBox>(p.main(), "Check1")); // as a screen reader unticks it
         QCOMPARE(run(), QStringLiteral("<NonRun>"));
         QCOMPARE(p.read("Startup"), QStringLiteral("False"));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 // "Rousewick Alarms" from the keyboard alone: an alarm added, its time typed, labelled, set to
 // work days, switched off and on, and removed; a text that is no time refused; and the list
 // showing each alarm as it is.
+#include "Child.h"
 #include "ProgramFixture.h"
 #include "ReadsAsShown.h"
 
@@ -172,18 +173,18 @@ private slots:
         auto *time = w.findChild<QComboBox *>(QStringLiteral("cboTime"));
         time->setEditText(QStringLiteral("6:45"));
         time->lineEdit()->editingFinished();
-        QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("6:45:00 AM"));
+        QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), QStringLiteral("6:45:00 AM"));
         QCOMPARE(p.read("AlarmTime"), QStringLiteral("6:45:00 AM"));
         QVERIFY(p.engine().armed());
         w.findChild<QCheckBox *>(QStringLiteral("chkOn"))->setChecked(false);
-        QVERIFY(p.main().Check2->isChecked()); // "Disable Alarm"
+        QVERIFY(child<QCheckBox>(p.main(), "Check2")->isChecked()); // "Disable Alarm"
         QVERIFY(!p.engine().armed());
-        QTest::mouseClick(p.main().Check2, Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(p.main(), "Check2"), Qt::LeftButton);
         QVERIFY(p.engine().armed());
         QVERIFY(w.findChild<QCheckBox *>(QStringLiteral("chkOn"))->isChecked());
         auto *snooze = w.findChild<QSpinBox *>(QStringLiteral("spnSnooze"));
         snooze->setValue(7);
-        QCOMPARE(p.main().txtSleep->text(), QStringLiteral("7"));
+        QCOMPARE(child<QLineEdit>(p.main(), "txtSleep")->text(), QStringLiteral("7"));
         QCOMPARE(p.engine().snoozeMinutes(), 7);
     }
 
@@ -198,7 +199,7 @@ private slots:
         work.time = QTime(6, 30);
         work.label = QStringLiteral("Work");
         list.update(work);
-        QMenu *menu = p.clock().hTrayMenu;
+        QMenu *menu = child<QMenu>(p.clock(), "hTrayMenu");
         emit menu->aboutToShow();
         QStringList texts;
         for (QAction *a : menu->actions())

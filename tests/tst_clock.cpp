@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Child.h"
 #include "FakeTime.h"
 
 #include "alarm/frmMain.h"
@@ -121,7 +122,7 @@ void tst_clock::seededLoadGivesTheDefaultFace()
     QCOMPARE(c.size(), QSize(242, 139));
     QVERIFY(c.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!WindowSystem::staysOnTop(&c));
-    for (QLabel *l : {c.lblTime, c.lblDate}) {
+    for (QLabel *l : {child<QLabel>(c, "lblTime"), child<QLabel>(c, "lblDate")}) {
         QCOMPARE(l->font().family(), QStringLiteral("Black Chancery"));
         QCOMPARE(l->font().pointSizeF(), 24.0);
         QCOMPARE(l->palette().color(QPalette::WindowText), QColor(40, 208, 7));
@@ -133,7 +134,7 @@ void tst_clock::seededLoadGivesTheDefaultFace()
     QCOMPARE(entries,
              (QStringList{"Font", "Settings", "Alarms...", "Always on Top", "Minimize to Tray",
                           "Snooze", "Shut Off Alarm", "Help", "Exit"}));
-    QVERIFY(!c.mnuOnTop->isChecked());
+    QVERIFY(!child<QAction>(c, "mnuOnTop")->isChecked());
 }
 
 void tst_clock::loadAppliesStoredValues()
@@ -148,17 +149,17 @@ void tst_clock::loadAppliesStoredValues()
                {"DateFontSize", "12"},
                {"DateFontColor", "16711680"}});
     frmClock &c = f.clock();
-    QCOMPARE(c.ClockLeft, 1500);
-    QCOMPARE(c.ClockTop, 302); // halves to even
+    QCOMPARE(c.storedPlace().x(), 1500);
+    QCOMPARE(c.storedPlace().y(), 302); // halves to even
     QCOMPARE(c.pos(), QPoint(100, 20));
-    QVERIFY(c.TopMost);
+    QVERIFY(c.topMost());
     QVERIFY(WindowSystem::staysOnTop(&c));
-    QVERIFY(!c.mnuOnTop->isChecked()); // the check mark is not restored
-    QCOMPARE(c.lblTime->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(c.lblTime->font().pointSizeF(), 18.75);
-    QCOMPARE(c.lblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(c.lblDate->font().family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(c.lblDate->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(!child<QAction>(c, "mnuOnTop")->isChecked()); // the check mark is not restored
+    QCOMPARE(child<QLabel>(c, "lblTime")->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(child<QLabel>(c, "lblTime")->font().pointSizeF(), 18.75);
+    QCOMPARE(child<QLabel>(c, "lblTime")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(child<QLabel>(c, "lblDate")->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(child<QLabel>(c, "lblDate")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 void tst_clock::valuesThatDoNotConvertFallBack_data()
@@ -190,12 +191,14 @@ void tst_clock::valuesThatDoNotConvertFallBack()
     Fixture f({{name, stored}});
     frmClock &c = f.clock();
     QCOMPARE(c.pos(), QPoint(0, 0));
-    QVERIFY(!c.TopMost);
-    QCOMPARE(c.TimeFontName, QStringLiteral("Black Chancery"));
-    QCOMPARE(c.TimeFontSize, QStringLiteral("24"));
-    QCOMPARE(c.DateFontSize, QStringLiteral("24"));
-    QCOMPARE(c.lblTime->palette().color(QPalette::WindowText), QColor(40, 208, 7));
-    QCOMPARE(c.lblDate->palette().color(QPalette::WindowText), QColor(40, 208, 7));
+    QVERIFY(!c.topMost());
+    QCOMPARE(c.fontText(QStringLiteral("TimeFontName")), QStringLiteral("Black Chancery"));
+    QCOMPARE(c.fontText(QStringLiteral("TimeFontSize")), QStringLiteral("24"));
+    QCOMPARE(c.fontText(QStringLiteral("DateFontSize")), QStringLiteral("24"));
+    QCOMPARE(child<QLabel>(c, "lblTime")->palette().color(QPalette::WindowText),
+             QColor(40, 208, 7));
+    QCOMPARE(child<QLabel>(c, "lblDate")->palette().color(QPalette::WindowText),
+             QColor(40, 208, 7));
 }
 
 void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
@@ -206,16 +209,16 @@ void tst_clock::tickWritesTimeAndDateFromTheTimeSource()
     // The tick comes just inside the next second, aimed anew from the clock each time.
     f.time.set(QDateTime(QDate(2026, 12, 13), QTime(19, 5, 9, 400)));
     c.Timer2_Timer();
-    QVERIFY(c.Timer2.isActive() && c.Timer2.isSingleShot());
-    QCOMPARE(c.Timer2.timerType(), Qt::PreciseTimer);
-    QCOMPARE(c.Timer2.interval(), 602);
-    QCOMPARE(c.lblTime->text(), QStringLiteral("7:05:09 PM"));
-    QCOMPARE(c.lblDate->text(), QStringLiteral("12/13/26"));
-    QCOMPARE(f.app->mainWindow().lblTime1->text(), QStringLiteral("7:05:09 PM"));
+    QVERIFY(child<QTimer>(c, "Timer2")->isActive() && child<QTimer>(c, "Timer2")->isSingleShot());
+    QCOMPARE(child<QTimer>(c, "Timer2")->timerType(), Qt::PreciseTimer);
+    QCOMPARE(child<QTimer>(c, "Timer2")->interval(), 602);
+    QCOMPARE(child<QLabel>(c, "lblTime")->text(), QStringLiteral("7:05:09 PM"));
+    QCOMPARE(child<QLabel>(c, "lblDate")->text(), QStringLiteral("12/13/26"));
+    QCOMPARE(child<QLabel>(f.app->mainWindow(), "lblTime1")->text(), QStringLiteral("7:05:09 PM"));
     f.time.advanceMs(qint64(5) * 3600 * 1000);
     c.Timer2_Timer();
-    QCOMPARE(c.lblTime->text(), QStringLiteral("12:05:09 AM"));
-    QCOMPARE(c.lblDate->text(), QStringLiteral("12/14/26"));
+    QCOMPARE(child<QLabel>(c, "lblTime")->text(), QStringLiteral("12:05:09 AM"));
+    QCOMPARE(child<QLabel>(c, "lblDate")->text(), QStringLiteral("12/14/26"));
 }
 
 // Nothing is written while nobody can see the time: the clock hidden in the tray or minimised,
@@ -227,23 +230,24 @@ void tst_clock::tickSleepsWhileNobodySeesTheTime()
     frmMain &setup = f.app->mainWindow();
     c.show();
     c.Timer2_Timer();
-    QVERIFY(c.Timer2.isActive());
+    QVERIFY(child<QTimer>(c, "Timer2")->isActive());
     c.hide();
     setup.hide();
     c.Timer2_Timer();
-    QVERIFY(!c.Timer2.isActive()); // asleep
+    QVERIFY(!child<QTimer>(c, "Timer2")->isActive()); // asleep
     f.time.advanceMs(qint64(3600) * 1000);
     setup.show();
-    QCOMPARE(setup.lblTime1->text(), QStringLiteral("8:05:09 PM")); // before it is drawn
-    QVERIFY(c.Timer2.isActive());
+    QCOMPARE(child<QLabel>(setup, "lblTime1")->text(),
+             QStringLiteral("8:05:09 PM")); // before it is drawn
+    QVERIFY(child<QTimer>(c, "Timer2")->isActive());
     setup.hide();
     c.showMinimized();
     c.Timer2_Timer();
-    QVERIFY(!c.Timer2.isActive());
+    QVERIFY(!child<QTimer>(c, "Timer2")->isActive());
     f.time.advanceMs(qint64(60) * 1000);
     c.showNormal();
-    QTRY_COMPARE(c.lblTime->text(), QStringLiteral("8:06:09 PM"));
-    QVERIFY(c.Timer2.isActive());
+    QTRY_COMPARE(child<QLabel>(c, "lblTime")->text(), QStringLiteral("8:06:09 PM"));
+    QVERIFY(child<QTimer>(c, "Timer2")->isActive());
 }
 
 void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
@@ -255,8 +259,8 @@ void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
     QVERIFY(c.childAt(grabbed) == nullptr);
     const QPoint globalGrab = c.mapToGlobal(grabbed);
     sendMouse(&c, QEvent::MouseButtonPress, grabbed, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(c.DragX, 150);
-    QCOMPARE(c.DragY, 1800);
+    QCOMPARE(c.dragHold().x(), 150);
+    QCOMPARE(c.dragHold().y(), 1800);
     // The pointer moves 37 right and 21 up; the window follows.
     sendMouse(&c, QEvent::MouseMove, grabbed + QPoint(37, -21), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(c.pos(), QPoint(237, 79));
@@ -268,7 +272,7 @@ void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
 
     // Beside the text of a line (its label is only as wide as the text) the clock drags too.
     c.Timer2_Timer();
-    for (QLabel *line : {c.lblTime, c.lblDate}) {
+    for (QLabel *line : {child<QLabel>(c, "lblTime"), child<QLabel>(c, "lblDate")}) {
         QCOMPARE(line->size(), line->sizeHint());
         QVERIFY(qAbs(line->geometry().center().x() - c.width() / 2) <= 1);
         const QPoint beside(2, line->geometry().center().y());
@@ -281,9 +285,11 @@ void tst_clock::dragKeepsTheGrabbedPointUnderThePointer()
     }
 
     // Pressing and dragging on the text of a line does nothing.
-    const QPoint onText = c.lblTime->rect().center();
-    sendMouse(c.lblTime, QEvent::MouseButtonPress, onText, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(c.lblTime, QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
+    const QPoint onText = child<QLabel>(c, "lblTime")->rect().center();
+    sendMouse(child<QLabel>(c, "lblTime"), QEvent::MouseButtonPress, onText, Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(child<QLabel>(c, "lblTime"), QEvent::MouseMove, onText + QPoint(30, 30), Qt::NoButton,
+              Qt::LeftButton);
     QCOMPARE(c.pos(), QPoint(247, 89));
 }
 
@@ -292,8 +298,9 @@ void tst_clock::menuOpensOnRightReleaseOnly()
     Fixture f;
     frmClock &c = f.clock();
     QSignalSpy menu(&c, &frmClock::menuRequested);
-    for (QWidget *target : {static_cast<QWidget *>(&c), static_cast<QWidget *>(c.lblTime),
-                            static_cast<QWidget *>(c.lblDate)}) {
+    for (QWidget *target :
+         {static_cast<QWidget *>(&c), static_cast<QWidget *>(child<QLabel>(c, "lblTime")),
+          static_cast<QWidget *>(child<QLabel>(c, "lblDate"))}) {
         const QPoint p = target == &c ? QPoint(5, 130) : target->rect().center();
         sendMouse(target, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         sendMouse(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
@@ -302,7 +309,7 @@ void tst_clock::menuOpensOnRightReleaseOnly()
         sendMouse(target, QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
         QCOMPARE(menu.size(), 1);
         QCOMPARE(menu.takeFirst().at(0).toPoint(), target->mapToGlobal(p));
-        c.mnuMain->hide();
+        child<QMenu>(c, "mnuMain")->hide();
     }
 }
 
@@ -324,8 +331,8 @@ void tst_clock::saveWritesPositionAndFonts()
     Fixture f;
     frmClock &c = f.clock();
     c.move(33, 44);
-    c.TopMost = true;
-    c.TimeFontSize = QStringLiteral("21.75");
+    c.setTopMost(true);
+    c.setFontText(QStringLiteral("TimeFontSize"), QStringLiteral("21.75"));
     c.SaveClockSettings();
     modRegSettings &s = f.app->settings();
     const auto clockValue = [&](const char *name) {

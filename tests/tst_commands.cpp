@@ -47,10 +47,12 @@ private slots:
             offered = start;
             return std::optional<FontColorDialog::Choice>({chosen, QColor(0x12, 0x34, 0x56)});
         });
-        const QColor before = p.clock().lblTime->palette().color(QPalette::WindowText);
-        p.clock().mnuFont->trigger();
+        const QColor before =
+            child<QLabel>(p.clock(), "lblTime")->palette().color(QPalette::WindowText);
+        child<QAction>(p.clock(), "mnuFont")->trigger();
         QCOMPARE(offered, before);
-        for (QLabel *label : {p.clock().lblTime, p.clock().lblDate}) {
+        for (QLabel *label :
+             {child<QLabel>(p.clock(), "lblTime"), child<QLabel>(p.clock(), "lblDate")}) {
             QCOMPARE(label->font().family(), QStringLiteral("DejaVu Serif"));
             QCOMPARE(label->font().pointSizeF(), 21.75);
             QVERIFY(label->font().bold() && label->font().underline());
@@ -69,12 +71,12 @@ private slots:
     void cancelledFontChangesNothing()
     {
         Program p;
-        const QFont before = p.clock().lblTime->font();
+        const QFont before = child<QLabel>(p.clock(), "lblTime")->font();
         const QByteArray file = p.app->hive().serialize();
         p.clock().setFontChooser(
             [](QWidget *, const QColor &) { return std::optional<FontColorDialog::Choice>(); });
-        p.clock().mnuFont->trigger();
-        QCOMPARE(p.clock().lblTime->font(), before);
+        child<QAction>(p.clock(), "mnuFont")->trigger();
+        QCOMPARE(child<QLabel>(p.clock(), "lblTime")->font(), before);
         QCOMPARE(p.app->hive().serialize(), file);
     }
 
@@ -85,14 +87,14 @@ private slots:
                                         QStringLiteral("TopMost"), QStringLiteral("True"));
         p.clock().LoadClockSettings();
         p.clock().ApplyTopMost();
-        QVERIFY(!p.clock().mnuOnTop->isChecked());
+        QVERIFY(!child<QAction>(p.clock(), "mnuOnTop")->isChecked());
         QVERIFY(p.clock().windowFlags() & Qt::WindowStaysOnTopHint);
-        p.clock().mnuOnTop->trigger(); // first click: checked, stays on top
-        QVERIFY(p.clock().mnuOnTop->isChecked());
-        QVERIFY(p.clock().TopMost);
+        child<QAction>(p.clock(), "mnuOnTop")->trigger(); // first click: checked, stays on top
+        QVERIFY(child<QAction>(p.clock(), "mnuOnTop")->isChecked());
+        QVERIFY(p.clock().topMost());
         QVERIFY(p.clock().windowFlags() & Qt::WindowStaysOnTopHint);
-        p.clock().mnuOnTop->trigger(); // second click: off
-        QVERIFY(!p.clock().mnuOnTop->isChecked());
+        child<QAction>(p.clock(), "mnuOnTop")->trigger(); // second click: off
+        QVERIFY(!child<QAction>(p.clock(), "mnuOnTop")->isChecked());
         QVERIFY(!(p.clock().windowFlags() & Qt::WindowStaysOnTopHint));
         // Not saved until the next save.
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "TopMost"), QStringLiteral("True"));
@@ -109,7 +111,7 @@ private slots:
         QFETCH(QString, how);
         Program p;
         p.app->setTaskVisible(true);
-        p.clock().mnuSysTray->trigger();
+        child<QAction>(p.clock(), "mnuSysTray")->trigger();
         QTRY_VERIFY(!p.clock().isVisible()); // after the window effect
         QVERIFY(!p.app->taskVisible());
         const int calls = int(p.tray.calls.size());
@@ -119,13 +121,13 @@ private slots:
             SendMessage(&p.clock(), SysTray::TrayCallbackMessage, 0, WM_LBUTTONDBLCLK);
         QVERIFY(p.clock().isVisible());
         QCOMPARE(p.tray.calls.size(), calls); // the icon was never touched
-        QVERIFY(!p.clock().mnuSysTray->isChecked());
+        QVERIFY(!child<QAction>(p.clock(), "mnuSysTray")->isChecked());
     }
 
     void trayMenuOpensOnRightPressOnly()
     {
         Program p;
-        QMenu *menu = p.clock().hTrayMenu;
+        QMenu *menu = child<QMenu>(p.clock(), "hTrayMenu");
         QCOMPARE(menu->actions().size(), 5);
         QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Show Clock"));
         QVERIFY(menu->actions()[0]->font().bold());
@@ -145,7 +147,7 @@ private slots:
     void trayAboutShowsTheProductNotice()
     {
         Program p;
-        p.clock().hTrayMenu->actions()[2]->trigger();
+        child<QMenu>(p.clock(), "hTrayMenu")->actions()[2]->trigger();
         QTRY_COMPARE(p.boxes.size(), 1); // the command is posted to the clock window
         QCOMPARE(p.boxes[0].title, QStringLiteral("Rousewick"));
         QCOMPARE(p.boxes[0].icon, MessageBox::Icon::Information);
@@ -164,7 +166,7 @@ private slots:
         Program p;
         p.clock().move(30, 45);
         QStringList log;
-        QPointer<QMenu> menu = p.clock().hTrayMenu;
+        QPointer<QMenu> menu = child<QMenu>(p.clock(), "hTrayMenu");
         p.app->hive().setChangeListener([&](uint32_t, const QString &, const QString &name) {
             log << QStringLiteral("save ") + name;
         });
@@ -178,7 +180,7 @@ private slots:
             log << QStringLiteral("quit");
         });
         if (from == QLatin1String("menu"))
-            p.clock().mnuExit->trigger();
+            child<QAction>(p.clock(), "mnuExit")->trigger();
         else
             SendMessage(&p.clock(), WM_COMMAND, 0x2002, 0);
         const QStringList expected = {
@@ -192,7 +194,7 @@ private slots:
         QTRY_COMPARE(log, expected); // the tray's Exit plays its effect first
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Left"), QStringLiteral("450"));
         QCOMPARE(clockValue(p, Catalogue::SettingsClock, "Top"), QStringLiteral("675"));
-        QVERIFY(!p.clock().IconEvent);
+        QVERIFY(!p.clock().trayIcon());
         QVERIFY(!p.clock().isVisible());
         QVERIFY(!p.engine().snoozing());
     }
@@ -320,9 +322,9 @@ private slots:
     {
         QFETCH(QString, how);
         Program p;
-        p.clock().mnuSysTray->trigger();
+        child<QAction>(p.clock(), "mnuSysTray")->trigger();
         p.main().show();
-        p.clock().mnuHelp->trigger();
+        child<QAction>(p.clock(), "mnuHelp")->trigger();
         frmAbout &about = p.app->about();
         QVERIFY(about.isVisible());
         if (how == QLatin1String("click"))
@@ -335,7 +337,7 @@ private slots:
         QVERIFY(p.clock().isVisible());
         QCOMPARE(p.read("ShowAbout"), QStringLiteral("NoShow"));
         // A second show keeps the texts.
-        p.clock().mnuHelp->trigger();
+        child<QAction>(p.clock(), "mnuHelp")->trigger();
         QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.1.0"));
     }
 
@@ -358,12 +360,12 @@ private slots:
         QTRY_VERIFY(clock.isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), &clock); // shown: the keys work at once
         QTest::keyClick(&clock, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(clock.mnuMain->isVisible());
-        QCOMPARE(clock.mnuMain->activeAction(), clock.mnuFont);
-        QVERIFY(clock.geometry().contains(clock.mnuMain->geometry().topLeft()));
+        QTRY_VERIFY(child<QMenu>(clock, "mnuMain")->isVisible());
+        QCOMPARE(child<QMenu>(clock, "mnuMain")->activeAction(), child<QAction>(clock, "mnuFont"));
+        QVERIFY(clock.geometry().contains(child<QMenu>(clock, "mnuMain")->geometry().topLeft()));
         // Down to "Settings", Enter: the set-up window opens.
-        QTest::keyClick(clock.mnuMain, Qt::Key_Down);
-        QTest::keyClick(clock.mnuMain, Qt::Key_Return);
+        QTest::keyClick(child<QMenu>(clock, "mnuMain"), Qt::Key_Down);
+        QTest::keyClick(child<QMenu>(clock, "mnuMain"), Qt::Key_Return);
         QTRY_VERIFY(p.main().isVisible());
     }
 
@@ -392,14 +394,14 @@ private slots:
         frmMain &setup = p.main();
         setup.show();
         QVERIFY(QTest::qWaitForWindowActive(&setup));
-        setup.Combo1->setEditText(QStringLiteral("7:30"));
-        setup.txtSleep->setText(QStringLiteral("15"));
+        child<QComboBox>(setup, "Combo1")->setEditText(QStringLiteral("7:30"));
+        child<QLineEdit>(setup, "txtSleep")->setText(QStringLiteral("15"));
         auto *target = setup.findChild<QWidget *>(focus);
         QVERIFY(target);
         target->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(setup.lblAlarm->text(), alarm);
-        QTRY_COMPARE(int(setup.SleepMinutes), sleep);
+        QTRY_COMPARE(child<QLabel>(setup, "lblAlarm")->text(), alarm);
+        QTRY_COMPARE(int(setup.sleepMinutes()), sleep);
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
     }
 };

@@ -5,6 +5,7 @@
 // text cut off by its control, text too faint against what is behind it, and anything reaching
 // outside its window. tests/e2e/look.sh runs it under Xvfb; the pictures go to
 // $ROUSEWICK_SCREENSHOTS (build/screenshots by default).
+#include "Child.h"
 #include "Contrast.h"
 #include "about/frmAbout.h"
 #include "alarm/frmMain.h"
@@ -188,16 +189,19 @@ private slots:
         frmClock &clock = app->clock();
         clock.Timer2_Timer();
         look(&clock, QStringLiteral("clock"));
-        lookAtMenu(clock.mnuMain, clock.mapToGlobal(QPoint(120, 70)), QStringLiteral("clock menu"));
-        if (clock.hTrayMenu)
-            lookAtMenu(clock.hTrayMenu, QPoint(400, 300), QStringLiteral("tray menu"));
+        lookAtMenu(child<QMenu>(clock, "mnuMain"), clock.mapToGlobal(QPoint(120, 70)),
+                   QStringLiteral("clock menu"));
+        if (child<QMenu>(clock, "hTrayMenu"))
+            lookAtMenu(child<QMenu>(clock, "hTrayMenu"), QPoint(400, 300),
+                       QStringLiteral("tray menu"));
 
         frmMain &setup = app->mainWindow();
         setup.show();
         look(&setup, QStringLiteral("setup"));
-        setup.Check2->setChecked(true); // the disabled drop-down, and a ticked box
+        child<QCheckBox>(setup, "Check2")
+            ->setChecked(true); // the disabled drop-down, and a ticked box
         look(&setup, QStringLiteral("setup, alarm disabled"));
-        setup.Check2->setChecked(false);
+        child<QCheckBox>(setup, "Check2")->setChecked(false);
         setup.hide();
 
         frmAbout &about = app->about();

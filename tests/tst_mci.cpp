@@ -114,7 +114,7 @@ private slots:
         MciInterpreter mci(sound::silentOutputs());
         MusicModule player(
             [&](const QByteArray &c, char *r, int n) { return mci.send(c.toStdString(), r, n); });
-        player.FileName = mp3;
+        player.setFileName(mp3);
         player.Play();
         QVERIFY(player.IsPlaying());
         QVERIFY(!player.EndOfSong());

@@ -126,13 +126,13 @@ private slots:
     void playQuotesTheTrimmedPath()
     {
         MusicModule player(device.sender());
-        player.FileName = QStringLiteral("  /home/me/My Sounds/wake up.wav ");
+        player.setFileName(QStringLiteral("  /home/me/My Sounds/wake up.wav "));
         player.Play();
         QCOMPARE(
             device.commands(),
             (QList<QByteArray>{"close song", "open \"/home/me/My Sounds/wake up.wav\" alias song",
                                "play song"}));
-        QCOMPARE(player.FileName, QStringLiteral("\"/home/me/My Sounds/wake up.wav\""));
+        QCOMPARE(player.FileName(), QStringLiteral("\"/home/me/My Sounds/wake up.wav\""));
         for (const Sent &s : device.sent)
             QCOMPARE(s.replySize, 0);
 
@@ -144,7 +144,7 @@ private slots:
 
         // Only spaces are trimmed: a tab or a line break belongs to the name.
         device.sent.clear();
-        player.FileName = QStringLiteral(" \tbell.wav\n ");
+        player.setFileName(QStringLiteral(" \tbell.wav\n "));
         player.Play();
         QCOMPARE(device.sent.at(1).command, QByteArray("open \"\tbell.wav\n\" alias song"));
     }
@@ -278,11 +278,11 @@ private slots:
         file.close();
         device.openSound(250000, 0);
         MusicModule player(device.sender());
-        player.FileName = QLatin1Char('"') + file.fileName() + QLatin1Char('"');
+        player.setFileName(QLatin1Char('"') + file.fileName() + QLatin1Char('"'));
         QCOMPARE(player.GetMP3Bitrate(), 128000);
         QCOMPARE(player.GetFormatMP3Bitrate(), 128);
         // Unquoted (Play has not run): the first and last characters go, the file is not found.
-        player.FileName = file.fileName();
+        player.setFileName(file.fileName());
         QCOMPARE(player.GetMP3Bitrate(), 0);
         QVERIFY(messages.isEmpty());
     }

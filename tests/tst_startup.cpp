@@ -110,7 +110,8 @@ void tst_startup::existingSettingsAreNotSeededAgain()
     // The clock still comes up, on its defaults.
     app.splash()->Timer1_Timer();
     QCOMPARE(app.clock().pos(), QPoint(0, 0));
-    QCOMPARE(app.clock().lblTime->font().family(), QStringLiteral("Black Chancery"));
+    QCOMPARE(child<QLabel>(app.clock(), "lblTime")->font().family(),
+             QStringLiteral("Black Chancery"));
 }
 
 void tst_startup::splashShowsVersionThenHandsOverToTheClock()
@@ -244,9 +245,14 @@ void tst_startup::everyControlHasANameAScreenReaderCanSay()
     app.splash()->Timer1_Timer();
     QTRY_VERIFY(app.hasClock());
     FontColorDialog font(nullptr, Qt::red);
-    QList<QWidget *> windows = {
-        &app.clock(), &app.mainWindow(),   &app.about(),          &app.openUpdater(),
-        &font,        app.clock().mnuMain, app.clock().hTrayMenu, &app.alarmsWindow()};
+    QList<QWidget *> windows = {&app.clock(),
+                                &app.mainWindow(),
+                                &app.about(),
+                                &app.openUpdater(),
+                                &font,
+                                child<QMenu>(app.clock(), "mnuMain"),
+                                child<QMenu>(app.clock(), "hTrayMenu"),
+                                &app.alarmsWindow()};
     for (QWidget *window : windows) {
         window->show();
         faults << accessibilityFaults(QAccessible::queryAccessibleInterface(window),
@@ -273,32 +279,34 @@ void tst_startup::everyValueReadsAsShown()
     p.time.advanceMs(1000);
     clock.Timer2_Timer();
     QCOMPARE(spokenName(&clock), clock.windowTitle());
-    verifyReadsAsShown(clock.lblTime, QString(), QStringLiteral("Time"));
-    verifyReadsAsShown(clock.lblDate, QString(), QStringLiteral("Date"));
+    verifyReadsAsShown(child<QLabel>(clock, "lblTime"), QString(), QStringLiteral("Time"));
+    verifyReadsAsShown(child<QLabel>(clock, "lblDate"), QString(), QStringLiteral("Date"));
 
     // Alarm Setup shows the time as it appears, not at the clock's next tick.
     frmMain &setup = p.main();
     p.time.set(QDateTime(Today, QTime(6, 30, 5)));
     setup.show();
-    QCOMPARE(setup.lblTime1->text(), QStringLiteral("6:30:05 AM"));
-    verifyReadsAsShown(setup.lblTime1, QStringLiteral("Clock Time :"), QString());
-    verifyReadsAsShown(setup.lblAlarm, QStringLiteral("Alarm Time :"), QString());
-    QCOMPARE(p.main().lblAlarm->text(), QStringLiteral("None"));
+    QCOMPARE(child<QLabel>(setup, "lblTime1")->text(), QStringLiteral("6:30:05 AM"));
+    verifyReadsAsShown(child<QLabel>(setup, "lblTime1"), QStringLiteral("Clock Time :"), QString());
+    verifyReadsAsShown(child<QLabel>(setup, "lblAlarm"), QStringLiteral("Alarm Time :"), QString());
+    QCOMPARE(child<QLabel>(p.main(), "lblAlarm")->text(), QStringLiteral("None"));
 
     p.setAlarm(QStringLiteral("7:15"));
-    QCOMPARE(setup.lblAlarm->text(), QStringLiteral("7:15:00 AM"));
-    verifyReadsAsShown(setup.lblAlarm, QStringLiteral("Alarm Time :"), QString());
+    QCOMPARE(child<QLabel>(setup, "lblAlarm")->text(), QStringLiteral("7:15:00 AM"));
+    verifyReadsAsShown(child<QLabel>(setup, "lblAlarm"), QStringLiteral("Alarm Time :"), QString());
 
     const QString sound = p.dir.filePath(QStringLiteral("wake up.wav"));
     setup.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
         return QString(sound);
     });
-    QTest::mouseClick(setup.cmdSelect, Qt::LeftButton);
-    QCOMPARE(setup.lblSoundFile->text(), QStringLiteral("wake up.wav"));
-    verifyReadsAsShown(setup.lblSoundFile, QStringLiteral("Alarm Sound :"), QString());
+    QTest::mouseClick(child<QPushButton>(setup, "cmdSelect"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(setup, "lblSoundFile")->text(), QStringLiteral("wake up.wav"));
+    verifyReadsAsShown(child<QLabel>(setup, "lblSoundFile"), QStringLiteral("Alarm Sound :"),
+                       QString());
 
     // The drop-down where the time is typed says what it is for, not only what it holds.
-    QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(setup.Combo1);
+    QAccessibleInterface *combo =
+        QAccessible::queryAccessibleInterface(child<QComboBox>(setup, "Combo1"));
     QStringList comboCaptions;
     for (const auto &[label, relation] : combo->relations(QAccessible::Label))
         comboCaptions << label->text(QAccessible::Name);

@@ -80,7 +80,7 @@ class tst_update : public QObject
     // that case tests (its outcome is the same however slow the machine is).
     static frmUpChek &openAndCheck(Program &p, int fetchMs = 20000)
     {
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         frmUpChek *window = p.app->updater();
         [&] { QVERIFY(window); }();
         window->setTimeouts(20000, fetchMs);
@@ -124,7 +124,7 @@ private slots:
     void loadShowsTheInstalledVersion()
     {
         Program p;
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         frmUpChek *w = p.app->updater();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Rousewick Updater"));
@@ -196,7 +196,7 @@ private slots:
         TestHttpServer server;
         Program p;
         point(p, server.url(QStringLiteral("/silent")), server.url(QStringLiteral("/")));
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         frmUpChek &w = *p.app->updater();
         // Long enough that a busy machine still looks at the window before the fetch gives up.
         w.setTimeouts(20000, 4000);
@@ -208,7 +208,7 @@ private slots:
         p.time.set(QDateTime(Today, QTime(9, 15, 0)));
         QTest::qWait(300);
         p.clock().Timer2_Timer();
-        QCOMPARE(p.clock().lblTime->text(), QStringLiteral("9:15:00 AM"));
+        QCOMPARE(child<QLabel>(p.clock(), "lblTime")->text(), QStringLiteral("9:15:00 AM"));
         QVERIFY(done.isEmpty());
         QVERIFY(done.wait(30000));
         QVERIFY(child<QPushButton>(w, "cmdCheck")->isEnabled());
@@ -225,7 +225,7 @@ private slots:
         Program p;
         point(p, QStringLiteral("http://127.0.0.1:%1/v").arg(closedPort),
               QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         QPointer<frmUpChek> w = p.app->updater();
         QTest::mouseClick(child<QPushButton>(*w, "cmdCheck"), Qt::LeftButton);
         QTRY_COMPARE(p.boxes.size(), 1);
@@ -236,7 +236,7 @@ private slots:
         QTRY_VERIFY(w.isNull()); // closed and unloaded
         QVERIFY(!w || !w->isVisible());
         // The next opening starts fresh.
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         QVERIFY(!child<QLabel>(*p.app->updater(), "lblstat")->isVisible());
     }
 
@@ -303,7 +303,7 @@ private slots:
         Program p;
         bool quit = false;
         p.app->setQuitHandler([&] { quit = true; });
-        QTest::mouseClick(p.main().cmdUpdate, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(p.main(), "cmdUpdate"), Qt::LeftButton);
         frmUpChek &w = *p.app->updater();
         w.setProgramFolder(dir.path());
         w.cmdUpdate_Click();
