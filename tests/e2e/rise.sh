@@ -12,7 +12,8 @@ rise=$3
 
 start_xvfb
 start_pulse
-"$make_sound" tone "$E2E_TMP/tone.wav" 880 $((rise + 30)) || fail "could not write the sound"
+# Long enough to last through both rises: its end, and the replay after it, is no part of this.
+"$make_sound" tone "$E2E_TMP/tone.wav" 880 $((3 * rise + 90)) || fail "could not write the sound"
 write_settings SettingsMain AlarmTime="7:00:00 AM" AlarmSound="$E2E_TMP/tone.wav" SleepTimer=1 \
     AlarmRiseSeconds="$rise"
 set_clock "$(epoch "2026-12-14 06:59:50")"
@@ -63,7 +64,7 @@ levels "first ring" "$E2E_TMP/first.raw" || fail "the rise"
 on_clock space
 sleep 1
 start_recording "$E2E_TMP/second.raw"
-set_clock $(($(epoch "2026-12-14 07:00:00") + rise + 30 + 62))
+set_clock $(($(epoch "2026-12-14 07:00:00") + rise + 15 + 62))
 sleep $((rise + 8))
 stop_recording
 levels "after the snooze" "$E2E_TMP/second.raw" || fail "the rise after the snooze"
