@@ -229,10 +229,7 @@ QString AlarmEngine::labelOf(int id) const
 
 QString AlarmEngine::dayAndName(int id, const QDateTime &instant) const
 {
-    const QDateTime local = instant.toLocalTime();
-    return (QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
-            TimeText::timeOfDay(local.time()) + QLatin1Char(' ') + labelOf(id))
-        .trimmed();
+    return AlarmRules::dayTimeLabel(instant, labelOf(id));
 }
 
 // Wakes the trigger on the alarm second itself, so the sound starts then and not up to a tick

@@ -173,7 +173,6 @@ QString shortDays(int days, const QLocale &locale)
 
 QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QString &label)
 {
-    const QDateTime local = instant.toLocalTime();
     const qint64 minutes = (now.secsTo(instant) + 59) / 60;
     constexpr qint64 MinutesADay = qint64(24) * 60;
     QString in;
@@ -183,11 +182,17 @@ QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QStr
         in = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
     else
         in = QStringLiteral("%1 min").arg(minutes);
+    return dayTimeLabel(instant, label) + QStringLiteral(" (in %1)").arg(in);
+}
+
+QString dayTimeLabel(const QDateTime &instant, const QString &label)
+{
+    const QDateTime local = instant.toLocalTime();
     QString text = QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat) +
                    QLatin1Char(' ') + TimeText::timeOfDay(local.time());
     if (!label.trimmed().isEmpty())
         text += QLatin1Char(' ') + label.trimmed();
-    return text + QStringLiteral(" (in %1)").arg(in);
+    return text;
 }
 
 QString hearingProblems(const HearingFacts &f)

@@ -67,6 +67,9 @@ std::optional<QDateTime> nextRingInstant(const QDateTime &after, const Schedule 
 // Days in a short form: "Every day", "Mon–Fri", "Sat, Sun", "Mon, Wed, Fri", "Once".
 QString shortDays(int days, const QLocale &locale = QLocale());
 
+// An alarm's ring as a person says it: "Tue 7:00:00 AM Work" (the label left out when empty).
+QString dayTimeLabel(const QDateTime &instant, const QString &label);
+
 // The next alarm as a person says it: "Tue 7:00:00 AM Work (in 7 h 12 min)".
 QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QString &label);
 

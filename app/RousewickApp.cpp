@@ -424,13 +424,9 @@ QList<ClockHost::SkipEntry> RousewickApp::skipEntries() const
         const auto next = AlarmRules::nextRingInstant(now, schedule, now.timeZone());
         if (!next)
             continue;
-        const QDateTime local = next->toLocalTime();
-        QString text = QStringLiteral("Skip %1 %2")
-                           .arg(QLocale().dayName(local.date().dayOfWeek(), QLocale::ShortFormat),
-                                TimeText::timeOfDay(local.time()));
-        if (!a.label.trimmed().isEmpty())
-            text += QLatin1Char(' ') + a.label.trimmed();
-        entries << SkipEntry{a.id, text, a.skipDate.isValid()};
+        entries << SkipEntry{a.id,
+                             QStringLiteral("Skip ") + AlarmRules::dayTimeLabel(*next, a.label),
+                             a.skipDate.isValid()};
     }
     return entries;
 }
