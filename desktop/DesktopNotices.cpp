@@ -27,6 +27,18 @@ DesktopNotices::DesktopNotices(QDBusConnection bus, QObject *parent)
                   SLOT(onActionInvoked(uint, QString)));
     m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onClosed(uint, uint)));
+    if (!m_bus.isConnected())
+        return;
+    auto *watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                       QStringLiteral("GetCapabilities"))),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *w;
+        if (!reply.isError())
+            m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+    });
 }
 
 // The service shows an icon it can read from a file; the program's own is written once into
@@ -73,7 +85,8 @@ void DesktopNotices::send(const QString &key, const Notice &notice,
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << QStringLiteral("Rousewick") << m_ids.value(key, 0u)
          << (m_iconPath.isEmpty() ? QStringLiteral("rousewick") : m_iconPath) << notice.summary
-         << notice.body << notice.actions << hints << int(-1);
+         << (m_bodyMarkup ? notice.body.toHtmlEscaped() : notice.body) << notice.actions << hints
+         << int(-1);
     m_pending[key] = true;
     const QDBusPendingCall pending = m_bus.asyncCall(call);
     const auto answered =

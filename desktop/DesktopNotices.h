@@ -76,6 +76,9 @@ private:
     QMap<QString, std::optional<Notice>> m_next;
     QMap<QString, std::function<void()>> m_nextUnanswered;
     QString m_iconPath;
+    // Whether the service reads the body as markup (most do): then a label's "<" and "&" are
+    // written as text, not taken as markup. Assumed until the service says.
+    bool m_bodyMarkup = true;
 };
 
 } // namespace desktop

@@ -6,7 +6,7 @@
 #   7:00 Work   the notice: summary, body, urgency, actions; Snooze from it silences the sink and
 #               the notice says until when; the alarm comes back; Stop from it silences the sink
 #               and withdraws the notice. One notice all along, replaced.
-#   8:00 Gym    (rings 5 minutes, snoozes itself 3 times): the notice closed, the sound goes on;
+#   8:00 Gym & Swim (rings 5 minutes, snoozes itself 3 times): the notice closed, the sound goes on;
 #               three self-snoozes, then it stops, and one "Missed alarm" notice says so.
 #   9:00 Pills  the program stopped from 8:55 to 9:20: one "Missed alarm" notice as it goes on.
 #   Wed 7:00    the program not running from Tue 9:25 to Wed 7:30: one notice at the start, none
@@ -30,7 +30,7 @@ printf '%s\n' "\$input" >>"$E2E_TMP/menu.log"
 grep -m1 -F -- "\$(cat "$E2E_TMP/choice")" <<<"\$input"
 PICK
 chmod +x "$E2E_TMP/pick.sh"
-printf '[global]\n    dmenu = %s\n[urgency_critical]\n    timeout = 0\n' "$E2E_TMP/pick.sh" \
+printf '[global]\n    dmenu = %s\n    markup = full\n[urgency_critical]\n    timeout = 0\n' "$E2E_TMP/pick.sh" \
     >"$E2E_TMP/dunstrc"
 dunst -conf "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
 E2E_PIDS+=($!)
@@ -48,7 +48,7 @@ mkdir -p "$XDG_CONFIG_HOME/rousewick"
     printf '"AlarmTime"="7:00:00 AM"\r\n"AlarmSound"="%s"\r\n"SleepTimer"="1"\r\n' "$E2E_TMP/tone.wav"
     printf '"AlarmLabel"="Work"\r\n\r\n'
     printf '[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\Alarms\\1]\r\n'
-    printf '"Enabled"="True"\r\n"Time"="08:00:00"\r\n"Days"="127"\r\n"Label"="Gym"\r\n'
+    printf '"Enabled"="True"\r\n"Time"="08:00:00"\r\n"Days"="127"\r\n"Label"="Gym & Swim"\r\n'
     printf '"Sound"="%s"\r\n"SnoozeMinutes"="1"\r\n"RingMinutes"="5"\r\n"AutoSnoozes"="3"\r\n\r\n' \
         "$E2E_TMP/tone.wav"
     printf '[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\Alarms\\2]\r\n'
@@ -126,7 +126,9 @@ echo "7:00: posted, snoozed and stopped from the notice; $(count_posted Alarm) p
 
 # 8:00 Gym: closed, rings on; snoozes itself three times, then stops and says so.
 set_clock "$(epoch "2026-12-15 07:59:58")"
-wait_for 15 eval 'posted | tail -1 | matches "^Alarm | 8:00:00 AM Gym"' || fail "8:00 did not ring"
+# dunst reads a body as markup (markup = full, as its own default configuration has it): the
+# label's "&" goes as text.
+wait_for 15 eval 'posted | tail -1 | matches "^Alarm | 8:00:00 AM Gym &amp; Swim"' || fail "8:00 did not ring: $(posted | tail -1)"
 dunstctl close
 wait_for 5 eval '[ "$(displayed)" = 0 ]' || fail "the notice could not be closed"
 [ "$(listen 2)" = loud ] || fail "closing the notice silenced the alarm"
@@ -142,7 +144,7 @@ for round in 1 2 3; do
 done
 set_clock $((t + 5 * 60 + 2))
 wait_for 10 eval '[ "$(count_posted "Missed alarm")" = 1 ]' || fail "no missed notice after the last ring"
-posted | grep "^Missed alarm |" | matches -F "| Tue 8:00:00 AM Gym (rang 5 minutes, snoozed 3 times) |" \
+posted | grep "^Missed alarm |" | matches -F "| Tue 8:00:00 AM Gym &amp; Swim (rang 5 minutes, snoozed 3 times) |" \
     || fail "the missed notice: $(posted | grep '^Missed alarm')"
 [ "$(listen 1.5)" = quiet ] || fail "the alarm rings on after its last snooze"
 echo "8:00: closed and rang on; snoozed itself 3 times, stopped, one missed notice"
