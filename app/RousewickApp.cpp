@@ -453,8 +453,10 @@ void RousewickApp::showAlarmStatus()
     if (!m_clock)
         return;
     const QString ringing = m_alarm ? m_alarm->ringingText() : QString();
-    QStringList lines = m_missed.values();
-    lines << (ringing.isEmpty() ? nextAlarmText() : QStringLiteral("Ringing: ") + ringing);
+    // What rings or comes next first: the tray's tip has room for one line only.
+    QStringList lines = {ringing.isEmpty() ? nextAlarmText()
+                                           : QStringLiteral("Ringing: ") + ringing};
+    lines << m_missed.values();
     m_clock->showAlarmStatus(lines.join(QLatin1Char('\n')));
 }
 

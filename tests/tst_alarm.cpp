@@ -264,7 +264,8 @@ private slots:
                  QLocale().dayName(rang.date().dayOfWeek(), QLocale::ShortFormat) +
                      QStringLiteral(" 7:00:00 AM Work (rang 5 minutes, snoozed 3 times)"));
         QVERIFY(p.app->missedAlarms().constFirst().startsWith(QStringLiteral("Missed alarm: ")));
-        QVERIFY(p.clock().toolTip().startsWith(QStringLiteral("Missed alarm: ")));
+        QVERIFY(
+            p.clock().toolTip().contains(QStringLiteral("\nMissed alarm: Mon 7:00:00 AM Work")));
 
         // Two snoozes allowed: the third press is refused and the alarm rings on.
         Program q;
