@@ -148,22 +148,26 @@ void frmAlarms::build()
                                               "ringing; then only Stop silences the alarm."));
     auto *limitCaption = caption(this, QStringLiteral("Snoozes allowed :"), spnSnoozeLimit);
 
-    cboRise = new QComboBox(this);
-    cboRise->setObjectName(QStringLiteral("cboRise"));
-    cboRise->setAccessibleName(QStringLiteral("Gentle rise"));
-    cboRise->setToolTip(QStringLiteral("Starts quiet and rises to full volume over this time, "
-                                       "again after each snooze."));
-    for (const int seconds : Alarm::RiseChoices)
-        showChoice(cboRise, seconds, QStringLiteral("s"));
+    // A drop-down of fixed choices, named for a screen reader and captioned.
+    const auto choices = [this](const char *name, const QString &said, const QString &tip,
+                                const auto &values, const QString &unit) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setAccessibleName(said);
+        box->setToolTip(tip);
+        for (const int value : values)
+            showChoice(box, value, unit);
+        return box;
+    };
+    cboRise = choices("cboRise", QStringLiteral("Gentle rise"),
+                      QStringLiteral("Starts quiet and rises to full volume over this time, "
+                                     "again after each snooze."),
+                      Alarm::RiseChoices, QStringLiteral("s"));
     auto *riseCaption = caption(this, QStringLiteral("Gentle rise :"), cboRise);
-    cboRingLimit = new QComboBox(this);
-    cboRingLimit->setObjectName(QStringLiteral("cboRingLimit"));
-    cboRingLimit->setAccessibleName(QStringLiteral("Stop ringing after"));
-    cboRingLimit->setToolTip(QStringLiteral("Unanswered this long, the alarm snoozes itself; "
-                                            "after its last snooze it stops and tells you it "
-                                            "was missed."));
-    for (const int minutes : Alarm::RingChoices)
-        showChoice(cboRingLimit, minutes, QStringLiteral("min"));
+    cboRingLimit = choices("cboRingLimit", QStringLiteral("Stop ringing after"),
+                           QStringLiteral("Unanswered this long, the alarm snoozes itself; after "
+                                          "its last snooze it stops and tells you it was missed."),
+                           Alarm::RingChoices, QStringLiteral("min"));
     auto *ringCaption = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
     spnAutoSnoozes = new QSpinBox(this);
     spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
