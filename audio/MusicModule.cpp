@@ -125,12 +125,18 @@ void MusicModule::TimeOut(double duration)
     });
 }
 
+// Closes what was open and opens FileName, quoted, as the device "song".
+void MusicModule::openSong()
+{
+    send("close song");
+    m_fileName = QLatin1Char('"') + trimSpaces(m_fileName) + QLatin1Char('"');
+    send("open " + m_fileName.toLocal8Bit() + " alias song");
+}
+
 void MusicModule::Play()
 {
     guarded(0, [&](int &) {
-        send("close song");
-        m_fileName = QLatin1Char('"') + trimSpaces(m_fileName) + QLatin1Char('"');
-        send("open " + m_fileName.toLocal8Bit() + " alias song");
+        openSong();
         send("play song");
     });
 }
@@ -138,9 +144,7 @@ void MusicModule::Play()
 void MusicModule::PlayAtVolume(int volume)
 {
     guarded(0, [&](int &) {
-        send("close song");
-        m_fileName = QLatin1Char('"') + trimSpaces(m_fileName) + QLatin1Char('"');
-        send("open " + m_fileName.toLocal8Bit() + " alias song");
+        openSong();
         send("setaudio song volume to " + number(volume));
         send("play song");
     });

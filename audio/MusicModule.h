@@ -93,6 +93,7 @@ public:
 
 private:
     int send(const QByteArray &command, char *reply = nullptr, int replySize = 0);
+    void openSong();
     int queryNumber(const QByteArray &command);
 
     Send m_send;
