@@ -2,8 +2,7 @@
 #include "AlarmEngine.h"
 
 #include "alarm/AlarmList.h"
-#include "audio/MusicModule.h"
-#include "core/MTimer.h"
+#include "alarm/AlarmPlayer.h"
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
 
@@ -16,14 +15,14 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 
-AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
-    : QObject(parent), STimer1(time), MTimer1(time), m_time(time), m_parts(std::move(parts)),
-      m_ringLimit(time, [this] { ringLimitReached(); })
+AlarmEngine::AlarmEngine(const TimeSource &time, AlarmList &alarms, AlarmPlayer &player,
+                         Parts parts, QObject *parent)
+    : QObject(parent), m_time(time), m_alarms(alarms), m_player(player),
+      m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // Only a safety net: the alarm's second is met by m_alarmWake, a clock that is set by the
@@ -32,53 +31,47 @@ AlarmEngine::AlarmEngine(const TimeSource &time, Parts parts, QObject *parent)
     // the clock itself.
     Timer1.setInterval(SafetyTickMs);
     connect(&Timer1, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
-    STimer1.setObjectName(QStringLiteral("STimer1"));
-    STimer1.setInterval(2);
-    connect(&STimer1, &STimer::Tick, this, &AlarmEngine::STimer1_Timer);
-    MTimer1.setObjectName(QStringLiteral("MTimer1"));
-    connect(&MTimer1, &MTimer::Tick, this, &AlarmEngine::MTimer1_Timer);
     m_alarmWake.setSingleShot(true);
     m_alarmWake.setTimerType(Qt::PreciseTimer);
     connect(&m_alarmWake, &QTimer::timeout, this, &AlarmEngine::Timer1_Timer);
-    m_riseStep.setInterval(RiseStepMs);
-    connect(&m_riseStep, &QTimer::timeout, this, &AlarmEngine::riseStep);
     m_preflightWake.setSingleShot(true);
     connect(&m_preflightWake, &QTimer::timeout, this, [this] { armWake(m_time.now()); });
+    alarmsChanged();
 }
 
-void AlarmEngine::setArmed(bool on)
+AlarmEngine::~AlarmEngine()
 {
-    // Armed again (a new time set): the wake is aimed at the new time at once.
-    if (on == m_firstArmed) {
-        if (on) {
-            emit looked(m_time.now(), true); // a new time: nothing before it is to look back on
-            armWake(m_time.now());
-        }
-        return;
-    }
-    m_firstArmed = on;
-    if (on)
-        m_trigger.arm(m_time.now());
-    else
-        m_trigger.disarm();
-    updateWatch();
+    if (m_preflight)
+        m_preflight->wait();
+}
+
+bool AlarmEngine::armed() const
+{
+    return m_alarms.first().armed();
+}
+
+int AlarmEngine::snoozeMinutes() const
+{
+    return m_ring ? m_ring->how().snoozeMinutes : m_alarms.first().snoozeMinutes;
 }
 
 void AlarmEngine::alarmsChanged()
 {
-    AlarmList *list = alarmList();
-    if (!list)
-        return;
     std::map<int, AlarmRules::Trigger> watched;
-    for (const Alarm &a : list->alarms()) {
-        if (a.id == 0 || !a.armed())
+    for (const Alarm &a : m_alarms.alarms()) {
+        if (!a.armed())
             continue;
-        if (auto it = m_more.find(a.id); it != m_more.end())
+        if (auto it = m_watched.find(a.id); it != m_watched.end())
             watched[a.id] = it->second; // already watched: no second looked at twice
         else
             watched[a.id].arm(m_time.now());
     }
-    m_more = std::move(watched);
+    m_watched = std::move(watched);
+    // Switched off, an alarm that rings goes on ringing until it is answered; removed, it is
+    // gone, and so is its ringing.
+    if (m_ring && std::none_of(m_ring->how().ids.begin(), m_ring->how().ids.end(),
+                               [this](int id) { return m_alarms.find(id) != nullptr; }))
+        endRing();
     updateWatch();
 }
 
@@ -86,7 +79,7 @@ void AlarmEngine::alarmsChanged()
 void AlarmEngine::updateWatch()
 {
     emit looked(m_time.now(), true);
-    if (m_firstArmed || !m_more.empty()) {
+    if (!m_watched.empty()) {
         if (!Timer1.isActive())
             Timer1.start();
         armWake(m_time.now());
@@ -98,58 +91,6 @@ void AlarmEngine::updateWatch()
     if (m_parts.wakeFor)
         m_parts.wakeFor(QDateTime());
     emit nextChanged();
-}
-
-AlarmRules::Schedule AlarmEngine::firstSchedule(const QTime &time) const
-{
-    AlarmList *list = alarmList();
-    if (!list)
-        return {time, AlarmRules::Days::Every, QDate()};
-    return {time, list->first().days, list->first().skipDate};
-}
-
-void AlarmEngine::setSnoozeMinutes(int16_t minutes)
-{
-    m_firstSnooze = minutes;
-    if (!m_ringSound)
-        MTimer1.setInterval(minutes);
-}
-
-void AlarmEngine::setRinging(const QString &what)
-{
-    if (m_ringingText == what)
-        return;
-    m_ringingText = what;
-    emit ringingChanged(what);
-}
-
-AlarmList *AlarmEngine::alarmList() const
-{
-    return m_parts.alarms ? m_parts.alarms() : nullptr;
-}
-
-QString AlarmEngine::alarmTimeText() const
-{
-    return m_parts.alarmTimeText ? m_parts.alarmTimeText() : QString();
-}
-
-QString AlarmEngine::chosenSound() const
-{
-    if (m_ringSound)
-        return *m_ringSound;
-    return m_parts.soundPath ? m_parts.soundPath() : QString();
-}
-
-// The text is turned into a time of day once, when it changes, not at every tick.
-std::optional<QTime> AlarmEngine::alarmTime()
-{
-    const QString text = alarmTimeText();
-    if (m_parsedText != text || !m_parsed) {
-        m_parsed = true;
-        m_parsedText = text;
-        m_alarmTime = AlarmRules::readTypedTime(text);
-    }
-    return m_alarmTime;
 }
 
 QString AlarmEngine::soundToPlay(const QString &path)
@@ -166,44 +107,39 @@ void AlarmEngine::Timer1_Timer()
 {
     const QDateTime now = m_time.now();
     const QTimeZone zone = now.timeZone();
-    AlarmList *list = alarmList();
     // Every watched alarm is looked at; those due in this look ring once, together.
     using Outcome = AlarmRules::Trigger::Outcome;
     QList<int> due;
     QDateTime dueAt;
     bool decided = false;
-    const auto take = [&](int id, const AlarmRules::Trigger::Decision &d, const QString &what) {
+    for (auto &[id, trigger] : m_watched) {
+        const Alarm *a = m_alarms.find(id);
+        if (!a)
+            continue;
+        const auto d = trigger.examine(now, a->schedule(), zone);
         decided = decided || d.outcome != Outcome::Nothing;
         if (d.outcome == Outcome::Missed)
             emit missed(
-                id, dayAndName(id, d.instant),
+                id, AlarmRules::dayTimeLabel(d.instant, a->label.trimmed()),
                 QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
                                "off or asleep, or Rousewick was not running, at that "
                                "time (%2). A computer that hibernates (as "
                                "suspend-then-hibernate does after its delay) cannot be "
                                "woken by any timer.")
-                    .arg(what, QLocale().toString(d.instant.toLocalTime(), QLocale::ShortFormat)));
+                    .arg(a->timeAndLabel(),
+                         QLocale().toString(d.instant.toLocalTime(), QLocale::ShortFormat)));
         else if (d.outcome == Outcome::Ring) {
             due << id;
             dueAt = std::max(dueAt, d.instant);
         }
-    };
-    if (m_firstArmed)
-        take(0, m_trigger.examine(now, firstSchedule(alarmTime().value_or(QTime())), zone),
-             alarmTimeText());
-    for (auto &[id, trigger] : m_more)
-        if (const Alarm *a = list ? list->find(id) : nullptr)
-            take(id, trigger.examine(now, a->schedule(), zone),
-                 (TimeText::timeOfDay(a->time) + QLatin1Char(' ') + a->label).trimmed());
+    }
     // The sound first: aiming the next wake (the helper, the check ahead) can wait a moment.
     const auto aimAfter = qScopeGuard([this, now] { armWake(now); });
     if (!due.isEmpty())
-        ring(TimeText::timeOfDay(dueAt.toLocalTime().time()), due, dueAt);
-    if (list) {
-        for (const int id : due)
-            list->rang(id, now.date());
-        list->forgetPastSkips(now.date());
-    }
+        ring(due, dueAt);
+    for (const int id : due)
+        m_alarms.rang(id, now.date());
+    m_alarms.forgetPastSkips(now.date());
     emit looked(now, decided);
 }
 
@@ -213,42 +149,24 @@ void AlarmEngine::lookBack(const QDateTime &lastSeen)
     if (!lastSeen.isValid() || lastSeen >= now || !watching())
         return;
     const QDateTime from = lastSeen.addSecs(1);
-    if (m_firstArmed)
-        m_trigger.arm(from);
-    for (auto &[id, trigger] : m_more)
+    for (auto &[id, trigger] : m_watched)
         trigger.arm(from);
     Timer1_Timer();
 }
 
-QString AlarmEngine::labelOf(int id) const
-{
-    const AlarmList *list = alarmList();
-    const Alarm *a = list ? list->find(id) : nullptr;
-    return a ? a->label.trimmed() : QString();
-}
-
-QString AlarmEngine::dayAndName(int id, const QDateTime &instant) const
-{
-    return AlarmRules::dayTimeLabel(instant, labelOf(id));
-}
-
 // Wakes the trigger on the alarm second itself, so the sound starts then and not up to a tick
 // later. Set again at every tick, so a clock that jumps or a machine that slept is caught up.
-std::optional<std::pair<QDateTime, QString>> AlarmEngine::nextRing(const QDateTime &after)
+std::optional<std::pair<QDateTime, QString>> AlarmEngine::nextRing(const QDateTime &after) const
 {
     std::optional<std::pair<QDateTime, QString>> best;
-    const auto consider = [&best](const std::optional<QDateTime> &at, const QString &sound) {
+    for (const auto &[id, trigger] : m_watched) {
+        const Alarm *a = m_alarms.find(id);
+        if (!a)
+            continue;
+        const auto at = AlarmRules::nextRingInstant(after, a->schedule(), after.timeZone());
         if (at && (!best || *at < best->first))
-            best = std::make_pair(*at, sound);
-    };
-    if (m_firstArmed)
-        if (const auto time = alarmTime())
-            consider(AlarmRules::nextRingInstant(after, firstSchedule(*time), after.timeZone()),
-                     m_parts.soundPath ? m_parts.soundPath() : QString());
-    AlarmList *list = alarmList();
-    for (const auto &[id, trigger] : m_more)
-        if (const Alarm *a = list ? list->find(id) : nullptr)
-            consider(AlarmRules::nextRingInstant(after, a->schedule(), after.timeZone()), a->sound);
+            best = std::make_pair(*at, a->sound);
+    }
     return best;
 }
 
@@ -291,14 +209,20 @@ void AlarmEngine::wallClockCheck()
         return;
     Timer1_Timer();
     // A snooze or a ringing time that the clock's move ended ends now, not at their next poll.
-    MTimer1.checkDue();
-    m_ringLimit.checkDue();
+    checkSnoozeDue();
+    checkRingLimitDue();
 }
 
-AlarmEngine::~AlarmEngine()
+void AlarmEngine::checkSnoozeDue()
 {
-    if (m_preflight)
-        m_preflight->wait();
+    if (m_ring)
+        m_ring->checkSnoozeDue();
+}
+
+void AlarmEngine::checkRingLimitDue()
+{
+    if (m_ring)
+        m_ring->checkLimitDue();
 }
 
 // A couple of minutes ahead, while there is still time to act: can the sound be decoded, is
@@ -325,55 +249,34 @@ void AlarmEngine::preflight(const QDateTime &alarm)
     m_preflight->start();
 }
 
-// An alarm rings again and again until it is silenced, every day: the replay check goes on
-// with the ringing, whatever a Shut Off the day before left it at.
-void AlarmEngine::ring(const QString &timeText, const QList<int> &ids, const QDateTime &instant)
+// An alarm rings again and again until it is silenced. A ring that comes while another rings or
+// snoozes takes its place whole: the new alarm is not held back by the old one's snooze.
+void AlarmEngine::ring(const QList<int> &ids, const QDateTime &instant)
 {
     // The first of the alarms due leads: its sound, its snooze length and how it rings.
-    AlarmList *list = alarmList();
-    const Alarm *leader = list ? list->find(ids.constFirst()) : nullptr;
+    const Alarm *leader = m_alarms.find(ids.constFirst());
     const Alarm plain;
     const Alarm &how = leader ? *leader : plain;
-    m_ring = Ringing{ids.constFirst(),
-                     instant,
-                     how.riseSeconds,
-                     how.ringMinutes,
-                     how.autoSnoozes,
-                     how.snoozeLimit,
-                     0,
-                     0};
+    const QString timeText = TimeText::timeOfDay(instant.toLocalTime().time());
     QStringList what = {timeText};
-    m_ringSound.reset();
-    MTimer1.setInterval(m_firstSnooze);
-    for (const int id : ids) {
-        const Alarm *a = list ? list->find(id) : nullptr;
-        if (id == 0) {
-            if (a && !a->label.trimmed().isEmpty())
-                what << a->label.trimmed();
-            continue;
-        }
-        if (!a)
-            continue;
-        if (ids.constFirst() == id) {
-            m_ringSound = a->sound;
-            MTimer1.setInterval(int16_t(a->snoozeMinutes));
-        }
-        if (!a->label.trimmed().isEmpty())
+    for (const int id : ids)
+        if (const Alarm *a = m_alarms.find(id); a && !a->label.trimmed().isEmpty())
             what << a->label.trimmed();
-    }
-    setRinging(what.join(QLatin1Char(' ')));
-    STimer1.setEnabled(true);
-    startRise();
+    dropRing(); // the sound is opened anew just below
+    m_ring = new Ring(m_time, m_player,
+                      Ring::How{ids, instant, what.join(QLatin1Char(' ')), how.sound,
+                                how.snoozeMinutes, how.riseSeconds, how.ringMinutes,
+                                how.autoSnoozes, how.snoozeLimit},
+                      this);
+    connect(m_ring, &Ring::replayCheck, this, &AlarmEngine::replayCheck);
+    connect(m_ring, &Ring::changed, this, &AlarmEngine::ringStateChanged);
+    connect(m_ring, &Ring::ranOut, this, &AlarmEngine::ranOut);
+    emit ringingChanged(m_ring->how().what);
+    m_ring->start();
     StartAlarmSound();
     emit rang(timeText);
-    m_ringing = true;
-    m_ringLimit.stop();
-    if (m_ring.ringMinutes > 0) {
-        m_ringLimit.setSpanMs(qint64(m_ring.ringMinutes) * 60 * 1000);
-        m_ringLimit.start();
-    }
     emit ringStateChanged();
-    m_audible = m_parts.soundOutput();
+    m_audible = !m_parts.soundOutput || m_parts.soundOutput();
     if (!m_audible)
         emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
                                    "alarm cannot be heard.")
@@ -381,158 +284,82 @@ void AlarmEngine::ring(const QString &timeText, const QList<int> &ids, const QDa
                     true, HearingNotice);
 }
 
+void AlarmEngine::dropRing()
+{
+    if (!m_ring)
+        return;
+    Ring *ended = m_ring;
+    m_ring = nullptr;
+    ended->end();
+    ended->disconnect(this);
+    ended->deleteLater(); // it may be what called
+}
+
+// However a ring ends, it ends whole: its sound, and every timer it owns.
+void AlarmEngine::endRing()
+{
+    if (!m_ring)
+        return;
+    dropRing();
+    m_player.stop();
+    emit ringingChanged(QString());
+    emit ringStateChanged();
+}
+
 void AlarmEngine::STimer1_Timer()
+{
+    if (m_ring)
+        m_ring->STimer1_Timer();
+}
+
+void AlarmEngine::replayCheck()
 {
     // The sound server went away while the alarm rings (it restarts, or crashed): say so at
     // once. The player keeps trying to reach it, and the sound is heard again when it is back.
-    // (The replay check runs all day; a server restarting while no alarm rings is no news.)
-    if (m_ringing) {
-        const bool audible = m_parts.soundOutput();
-        if (m_audible && !audible)
-            emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot "
-                                       "be heard. Rousewick keeps trying to reach it."),
-                        true, HearingNotice);
-        else if (!m_audible && audible)
-            emit notice(QStringLiteral("Alarm: the sound is back, and the alarm can be heard "
-                                       "again."),
-                        false, HearingNotice);
-        m_audible = audible;
-    }
-    // Space snoozes without switching the replay check off. A snooze that caught the sound
-    // between two repetitions would otherwise be undone by the next check.
-    if (MTimer1.Enabled())
-        return;
-    if (m_parts.player().EndOfSong())
+    const bool audible = !m_parts.soundOutput || m_parts.soundOutput();
+    if (m_audible && !audible)
+        emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot "
+                                   "be heard. Rousewick keeps trying to reach it."),
+                    true, HearingNotice);
+    else if (!m_audible && audible)
+        emit notice(QStringLiteral("Alarm: the sound is back, and the alarm can be heard "
+                                   "again."),
+                    false, HearingNotice);
+    m_audible = audible;
+    if (m_player.finished())
         StartAlarmSound();
 }
 
-void AlarmEngine::MTimer1_Timer()
+// Rang out its time and its own snoozes unanswered: it stops, and the sleeper is told it was
+// missed.
+void AlarmEngine::ranOut()
 {
-    // Back from a snooze: the alarm rises again, and may ring unanswered for its time again.
-    if (m_ringing) {
-        startRise();
-        if (rising())
-            m_parts.player().SetVolume(riseVolume(0, m_ring.riseSeconds));
-        if (m_ring.ringMinutes > 0)
-            m_ringLimit.start();
-    }
-    m_parts.player().ResumePlay();
-    STimer1.setEnabled(true);
-    MTimer1.setEnabled(false);
-    if (m_ringing)
-        emit ringStateChanged();
-}
-
-int AlarmEngine::riseVolume(qint64 ms, int seconds)
-{
-    if (seconds <= 0 || ms >= qint64(seconds) * 1000)
-        return 1000;
-    const double db = RiseFromDb * (1.0 - double(std::max<qint64>(ms, 0)) / (seconds * 1000.0));
-    return std::clamp(int(std::lround(1000.0 * std::pow(10.0, db / 20.0))), 0, 1000);
-}
-
-void AlarmEngine::startRise()
-{
-    if (m_ring.riseSeconds <= 0) {
-        m_riseStep.stop();
-        return;
-    }
-    m_riseClock.start();
-    m_riseStep.start();
-}
-
-void AlarmEngine::riseStep()
-{
-    const int volume = riseVolume(m_riseClock.elapsed(), m_ring.riseSeconds);
-    m_parts.player().SetVolume(volume);
-    if (volume >= 1000)
-        m_riseStep.stop();
-}
-
-QDateTime AlarmEngine::ringLimitDue() const
-{
-    return m_ringLimit.isActive() ? m_ringLimit.due() : QDateTime();
-}
-
-bool AlarmEngine::maySnooze() const
-{
-    return snoozesLeft() != 0;
-}
-
-int AlarmEngine::snoozesLeft() const
-{
-    if (!m_ringing || m_ring.snoozeLimit < 0)
-        return -1;
-    return std::max(0, m_ring.snoozeLimit - m_ring.pressed);
-}
-
-void AlarmEngine::pause()
-{
-    m_parts.player().Pause();
-    m_riseStep.stop();
-    m_ringLimit.stop();
-    MTimer1.setEnabled(true);
-}
-
-// Nobody answered for the alarm's ringing time: it snoozes itself, and after its last snooze it
-// stops, and the sleeper is told it was missed.
-void AlarmEngine::ringLimitReached()
-{
-    m_ringLimit.stop();
-    if (!m_ringing)
-        return;
-    if (m_ring.selfSnoozed < m_ring.autoSnoozes) {
-        ++m_ring.selfSnoozed;
-        pause();
-        STimer1.setEnabled(false);
-        emit ringStateChanged();
-        return;
-    }
     const auto count = [](int n, const char *one) {
         return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
                       : QStringLiteral("%1 %2s").arg(n).arg(QLatin1String(one));
     };
+    const Ring::How how = m_ring->how();
+    const Alarm *a = m_alarms.find(how.ids.constFirst());
     const QString what =
         QStringLiteral("%1 (rang %2, snoozed %3)")
-            .arg(dayAndName(m_ring.id, m_ring.instant), count(m_ring.ringMinutes, "minute"),
-                 count(m_ring.selfSnoozed, "time"));
-    const int id = m_ring.id;
-    stopRinging();
-    m_parts.player().CloseAudio();
-    STimer1.setEnabled(false);
-    MTimer1.setEnabled(false);
+            .arg(AlarmRules::dayTimeLabel(how.instant, a ? a->label.trimmed() : QString()),
+                 count(how.ringMinutes, "minute"), count(m_ring->selfSnoozed(), "time"));
+    const int id = m_ring->leader();
+    endRing();
     emit missed(
         id, what,
         QStringLiteral("Missed alarm: %1. Nobody silenced it, so it stopped by itself.").arg(what));
-}
-
-void AlarmEngine::stopRinging()
-{
-    const bool was = m_ringing;
-    m_ringing = false;
-    m_riseStep.stop();
-    m_ringLimit.stop();
-    setRinging(QString());
-    if (was)
-        emit ringStateChanged();
 }
 
 // Opens and plays `path`; empty when it plays, else why not. A sound heard for under a second
 // would leave the alarm as good as silent, so it counts as one that cannot be played.
 QString AlarmEngine::playSound(const QString &path)
 {
-    MusicModule &player = m_parts.player();
-    player.CloseAudio();
-    player.setFileName(path);
-    if (rising()) // from the first sample at the rise's present volume
-        player.PlayAtVolume(riseVolume(m_riseClock.elapsed(), m_ring.riseSeconds));
-    else
-        player.Play();
-    if (player.IsPlaying() && player.GetDurationInMS() >= MinSoundMs)
+    const AlarmPlayer::Opened opened = m_player.open(path, m_ring->volumeNow());
+    if (opened.playing && opened.lengthMs >= MinSoundMs)
         return QString();
-    const bool played = player.IsPlaying();
-    player.CloseAudio();
-    if (played)
+    m_player.stop();
+    if (opened.playing)
         return tooShortReason();
     return unplayableReason(QFileInfo::exists(sound::findSound(path)));
 }
@@ -550,10 +377,10 @@ QString AlarmEngine::unplayableReason(bool found)
 
 void AlarmEngine::StartAlarmSound()
 {
-    const QString path = soundToPlay(chosenSound());
+    const QString path = soundToPlay(m_ring->how().sound);
     const QString why = playSound(path);
-    if (!m_ringSound) // Alarm Setup's alarm: its window keeps what played as its choice
-        emit soundFileChanged(path);
+    if (m_ring->leader() == 0) // Alarm Setup's alarm keeps what played as its choice
+        m_alarms.firstSoundPlayed(path);
     if (why.isEmpty()) {
         m_reportedSound.clear();
         return;
@@ -592,53 +419,39 @@ void AlarmEngine::StartAlarmSound()
                     true);
 }
 
-bool AlarmEngine::snoozeFromKey()
+bool AlarmEngine::snooze(bool keepReplay)
 {
-    if (!maySnooze()) {
+    if (!m_ring)
+        return true; // nothing rings: nothing to snooze
+    if (!m_ring->snooze(keepReplay)) {
         emit ringStateChanged(); // the notice says there is none left
         return false;
     }
-    if (m_ringing && !MTimer1.Enabled())
-        ++m_ring.pressed;
-    pause();
-    if (m_ringing)
-        emit ringStateChanged();
     return true;
+}
+
+bool AlarmEngine::snoozeFromKey()
+{
+    return snooze(true);
 }
 
 bool AlarmEngine::snoozeFromMenu()
 {
-    if (!snoozeFromKey())
-        return false;
-    STimer1.setEnabled(false);
-    return true;
+    return snooze(false);
 }
 
 void AlarmEngine::shutOff()
 {
-    stopRinging();
-    m_parts.player().CloseAudio();
-    STimer1.setEnabled(false);
-}
-
-void AlarmEngine::escape()
-{
-    stopRinging();
-    m_parts.player().CloseAudio();
+    if (m_ring)
+        endRing();
+    else
+        m_player.stop();
 }
 
 // The replay check has work only while the alarm rings: started by "Accept Settings" while
 // nothing rings it would wake the program every two seconds all day (the ringing starts it).
 void AlarmEngine::settingsAccepted()
 {
-    if (m_ringing)
-        STimer1.setEnabled(true);
-}
-
-void AlarmEngine::clockUnloaded()
-{
-    stopRinging();
-    m_parts.player().CloseAudio();
-    MTimer1.setEnabled(false);
-    STimer1.setEnabled(false);
+    if (m_ring)
+        m_ring->replayOn();
 }

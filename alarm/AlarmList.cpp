@@ -3,11 +3,14 @@
 
 #include "core/SettingText.h"
 #include "core/SettingsCatalogue.h"
+#include "core/TimeText.h"
 #include "core/modRegSettings.h"
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using settings::HKEY_LOCAL_MACHINE;
 
@@ -47,17 +50,24 @@ const Alarm *AlarmList::find(int id) const
     return nullptr;
 }
 
-void AlarmList::load()
+Alarm AlarmList::readFirst() const
 {
-    Alarm first = m_alarms.constFirst();
+    Alarm first;
     const auto main = [this](const char *name) {
         return m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                                        QLatin1String(name));
     };
+    // Alarm Setup arms a stored time that reads as one at every start, and so does the list:
+    // "rousewick --next" answers from the first moment.
+    first.time = AlarmRules::readTypedTime(main("AlarmTime")).value_or(QTime());
+    first.enabled = first.time.isValid();
+    first.sound = main("AlarmSound");
+    first.snoozeMinutes = wholeIn(main("SleepTimer"), 1, 32767).value_or(first.snoozeMinutes);
     // Absent (as on every first run) or unreadable: every day, as Alarm Setup's alarm always was.
     first.days =
         wholeIn(main("AlarmDays"), 0, AlarmRules::Days::Every).value_or(AlarmRules::Days::Every);
     first.label = main("AlarmLabel");
+    first.skipDate = QDate::fromString(main("AlarmSkipDate"), DateForm);
     QStringList bad;
     readRinging(first, Catalogue::SettingsMain, QStringLiteral("Alarm"), bad);
     // Alarm Setup's alarm rings whatever else is stored: the plain way, where a value is bad.
@@ -66,10 +76,21 @@ void AlarmList::load()
                      "rousewick: the stored value %s does not read; Alarm Setup's alarm rings "
                      "the plain way until it is changed in the Alarms window.\n",
                      qPrintable(bad.join(QStringLiteral(", "))));
-    m_alarms = {first};
-    for (int id = 1; id <= MaxStored; ++id)
-        if (m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
-            m_alarms << read(id);
+    return first;
+}
+
+void AlarmList::load()
+{
+    m_alarms = {readFirst()};
+    // Every stored alarm, however many: numbers are not bounded, and none is left unwatched.
+    QList<int> ids;
+    for (const QString &name : m_settings.hive().subkeyNames(HKEY_LOCAL_MACHINE, AlarmsKey))
+        if (const auto id = wholeIn(name, 1, std::numeric_limits<int>::max());
+            id && QString::number(*id) == name)
+            ids << *id;
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids)
+        m_alarms << read(id);
     emit changed();
 }
 
@@ -126,41 +147,34 @@ Alarm AlarmList::read(int id) const
 void AlarmList::readRinging(Alarm &a, const QString &key, const QString &prefix,
                             QStringList &bad) const
 {
-    const auto take = [&](const char *name, int low, int high, int &into) {
-        const QString text =
-            m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, prefix + QLatin1String(name));
+    for (const Alarm::RingingValue &v : Alarm::RingingValues) {
+        const QString name = prefix + QLatin1String(v.name);
+        const QString text = m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, name);
         if (text.isEmpty())
-            return;
-        if (const auto n = wholeIn(text, low, high))
-            into = *n;
+            continue;
+        if (const auto n = wholeIn(text, v.low, v.high))
+            a.*v.member = *n;
         else
-            bad << QStringLiteral("\"%1\" (\"%2\")").arg(prefix + QLatin1String(name), text);
-    };
-    take("RiseSeconds", 0, 3600, a.riseSeconds);
-    take("RingMinutes", 0, 24 * 60, a.ringMinutes);
-    take("AutoSnoozes", 0, Alarm::MaxAutoSnoozes, a.autoSnoozes);
-    take("SnoozeLimit", -1, 99, a.snoozeLimit);
+            bad << QStringLiteral("\"%1\" (\"%2\")").arg(name, text);
+    }
 }
 
 void AlarmList::storeRinging(const Alarm &a, const Alarm *was, const QString &key,
                              const QString &prefix)
 {
     const Alarm plain;
-    const auto put = [&](const char *name, int value, int before, int byDefault) {
-        if (was && value == before)
-            return; // unchanged: a value that did not read stays as it is
-        const QString full = prefix + QLatin1String(name);
-        const QString stored = m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, full);
-        const QString text = QString::number(value);
-        if (stored == text || (stored.isEmpty() && value == byDefault))
-            return;
-        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, full, text);
-    };
     const Alarm &old = was ? *was : plain;
-    put("RiseSeconds", a.riseSeconds, old.riseSeconds, plain.riseSeconds);
-    put("RingMinutes", a.ringMinutes, old.ringMinutes, plain.ringMinutes);
-    put("AutoSnoozes", a.autoSnoozes, old.autoSnoozes, plain.autoSnoozes);
-    put("SnoozeLimit", a.snoozeLimit, old.snoozeLimit, plain.snoozeLimit);
+    for (const Alarm::RingingValue &v : Alarm::RingingValues) {
+        const int value = a.*v.member;
+        if (was && value == old.*v.member)
+            continue; // unchanged: a value that did not read stays as it is
+        const QString name = prefix + QLatin1String(v.name);
+        const QString stored = m_settings.ReadRegValue(HKEY_LOCAL_MACHINE, key, name);
+        const QString text = QString::number(value);
+        if (stored == text || (stored.isEmpty() && value == plain.*v.member))
+            continue;
+        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, key, name, text);
+    }
 }
 
 void AlarmList::store(const Alarm &a)
@@ -181,13 +195,10 @@ void AlarmList::store(const Alarm &a)
     storeRinging(a, nullptr, key, QString());
 }
 
-void AlarmList::mirrorFirst(bool enabled, const QTime &time, const QString &sound,
-                            int snoozeMinutes)
+void AlarmList::setFirst(bool enabled, const QTime &time, const QString &sound,
+                         int snoozeMinutes)
 {
     Alarm &first = m_alarms.first();
-    if (first.enabled == enabled && first.time == time && first.sound == sound &&
-        first.snoozeMinutes == snoozeMinutes)
-        return;
     first.enabled = enabled;
     first.time = time;
     first.sound = sound;
@@ -195,15 +206,21 @@ void AlarmList::mirrorFirst(bool enabled, const QTime &time, const QString &soun
     emit changed();
 }
 
+void AlarmList::firstSoundPlayed(const QString &path)
+{
+    Alarm &first = m_alarms.first();
+    if (first.sound == path)
+        return;
+    first.sound = path;
+    emit changed();
+}
+
 int AlarmList::add()
 {
+    // The lowest number neither listed nor stored (a key that did not read is still there).
     int id = 1;
-    for (const Alarm &a : m_alarms)
-        id = std::max(id, a.id + 1);
-    while (id <= MaxStored && m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
+    while (find(id) || m_settings.RegKeyExists(HKEY_LOCAL_MACHINE, keyOf(id)))
         ++id;
-    if (id > MaxStored)
-        return -1;
     Alarm a;
     a.id = id;
     a.enabled = true;
@@ -215,34 +232,38 @@ int AlarmList::add()
     return id;
 }
 
+// Only what is not Alarm Setup's is stored here, and nothing that did not change, so a first
+// run and an untouched alarm keep the file as it was.
+void AlarmList::storeFirstExtras(const Alarm &changed, const Alarm &was)
+{
+    const auto batch = m_settings.batch();
+    const auto write = [this](const char *name, const QString &text) {
+        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                 QLatin1String(name), text);
+    };
+    if (changed.days != was.days)
+        write("AlarmDays", QString::number(changed.days));
+    if (changed.label != was.label)
+        write("AlarmLabel", changed.label);
+    if (changed.skipDate != was.skipDate)
+        write("AlarmSkipDate",
+              changed.skipDate.isValid() ? changed.skipDate.toString(DateForm) : QString());
+    storeRinging(changed, &was, Catalogue::SettingsMain, QStringLiteral("Alarm"));
+}
+
 void AlarmList::update(const Alarm &changed)
 {
     for (Alarm &a : m_alarms) {
         if (a.id != changed.id)
             continue;
         if (a.id == 0) {
-            // Only what is not Alarm Setup's is stored here; nothing is written that did not
-            // change, so a first run and an untouched alarm keep the file as it was.
-            const auto batch = m_settings.batch();
-            if (changed.days != a.days)
-                m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                         QStringLiteral("AlarmDays"),
-                                         QString::number(changed.days));
-            if (changed.label != a.label)
-                m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                         QStringLiteral("AlarmLabel"), changed.label);
-            storeRinging(changed, &a, Catalogue::SettingsMain, QStringLiteral("Alarm"));
-            a.riseSeconds = changed.riseSeconds;
-            a.ringMinutes = changed.ringMinutes;
-            a.autoSnoozes = changed.autoSnoozes;
-            a.snoozeLimit = changed.snoozeLimit;
+            storeFirstExtras(changed, a);
             const bool own = changed.enabled != a.enabled || changed.time != a.time ||
                              changed.sound != a.sound || changed.snoozeMinutes != a.snoozeMinutes;
-            a.days = changed.days;
-            a.label = changed.label;
-            a.skipDate = changed.skipDate;
+            a = changed;
+            a.problem.clear();
             if (own)
-                emit firstEdited(changed);
+                emit firstEdited(a);
         } else {
             a = changed;
             a.problem.clear();
@@ -279,8 +300,6 @@ void AlarmList::skipNext(int id, const QDateTime &now)
         return;
     a.skipDate = next->toTimeZone(now.timeZone()).date();
     update(a);
-    if (id == 0) // the first alarm's skip is not stored: it is gone with a restart
-        emit changed();
 }
 
 void AlarmList::unskip(int id)
@@ -295,7 +314,8 @@ void AlarmList::unskip(int id)
 void AlarmList::rang(int id, const QDate &today)
 {
     const Alarm *found = find(id);
-    if (found && found->days == AlarmRules::Days::Once && found->enabled) {
+    if (found && found->problem.isEmpty() && found->days == AlarmRules::Days::Once &&
+        found->enabled) {
         Alarm a = *found;
         a.enabled = false;
         update(a);
@@ -306,7 +326,7 @@ void AlarmList::rang(int id, const QDate &today)
 void AlarmList::forgetPastSkips(const QDate &today)
 {
     for (const Alarm &a : QList<Alarm>(m_alarms))
-        if (a.skipDate.isValid() && a.skipDate < today)
+        if (a.problem.isEmpty() && a.skipDate.isValid() && a.skipDate < today)
             unskip(a.id);
 }
 
@@ -337,4 +357,9 @@ QString AlarmList::nextText(const QDateTime &now) const
         if (const Alarm *a = find(id); a && !a->label.trimmed().isEmpty())
             labels << a->label.trimmed();
     return AlarmRules::nextAlarmText(now, n->instant, labels.join(QStringLiteral(", ")));
+}
+
+QString Alarm::timeAndLabel() const
+{
+    return (TimeText::timeOfDay(time) + QLatin1Char(' ') + label.trimmed()).trimmed();
 }

@@ -34,6 +34,20 @@ struct Alarm {
     // in the file until the user changes it.
     QString problem;
 
+    // The four ringing values, described once: their stored names (after "Alarm" for Alarm
+    // Setup's alarm), where they live in an alarm, and the range a stored text must be in.
+    struct RingingValue {
+        const char *name;
+        int Alarm::*member;
+        int low, high;
+    };
+    static constexpr RingingValue RingingValues[] = {
+        {"RiseSeconds", &Alarm::riseSeconds, 0, 3600},
+        {"RingMinutes", &Alarm::ringMinutes, 0, 24 * 60},
+        {"AutoSnoozes", &Alarm::autoSnoozes, 0, 10},
+        {"SnoozeLimit", &Alarm::snoozeLimit, -1, 99},
+    };
+
     AlarmRules::Schedule schedule() const { return {time, days, skipDate}; }
     // The choices the Alarms window offers (a stored value between them is kept as it is).
     static constexpr int RiseChoices[] = {0, 15, 30, 60, 120, 300};
@@ -41,42 +55,49 @@ struct Alarm {
     static constexpr int MaxAutoSnoozes = 10;
     static constexpr int MaxSnoozeLimit = 10;
     bool armed() const { return enabled && problem.isEmpty() && time.isValid(); }
+    // "7:00:00 AM Work", as the user is told what rings.
+    QString timeAndLabel() const;
 };
 Q_DECLARE_METATYPE(Alarm)
 
-// Every alarm, kept in one place: Alarm Setup's alarm first (its time, sound, snooze and
-// whether it is set are Alarm Setup's, mirrored here; its days and label are stored beside
-// them), then the user's other alarms, each stored under a key of its own and saved whole as it
-// changes. Windows change alarms here; the engine reads them here.
+// Every alarm, kept in one place and nowhere else: Alarm Setup's alarm first (its time, sound
+// and snooze stored under SettingsMain by Alarm Setup, its editor, and its days, label, skip and
+// ringing values beside them), then the user's other alarms, each stored under a key of its own
+// and saved whole as it changes. Windows change alarms here; the engine reads them here.
 class AlarmList : public QObject
 {
     Q_OBJECT
 public:
     static inline const QString AlarmsKey = QStringLiteral("Software\\Quennick\\Rousewick\\Alarms");
-    static constexpr int MaxStored = 99;
 
     explicit AlarmList(modRegSettings &settings, QObject *parent = nullptr);
 
-    // Reads the first alarm's days and label and every other alarm from the settings.
+    // Reads every alarm from the settings: Alarm Setup's from its stored names (armed when its
+    // stored time reads as one, as Alarm Setup arms it at a start) and every Alarms\<n>.
     void load();
     const QList<Alarm> &alarms() const { return m_alarms; }
     const Alarm *find(int id) const;
     const Alarm &first() const { return m_alarms.constFirst(); }
 
-    // Alarm Setup's alarm as Alarm Setup has it: mirrored, not stored here.
-    void mirrorFirst(bool enabled, const QTime &time, const QString &sound, int snoozeMinutes);
-    // A new alarm (7:00 on work days, on) stored at once; its id.
+    // Alarm Setup, the first alarm's editor, sets its own values (on, time, sound, snooze);
+    // Alarm Setup stores them itself, under their names, when it saves. Set again unchanged
+    // (the same time set twice), the alarm is looked at again all the same.
+    void setFirst(bool enabled, const QTime &time, const QString &sound, int snoozeMinutes);
+    // A new alarm (7:00 on work days, on) stored at once under the lowest free number; its id.
     int add();
-    // Stores what changed (for the first alarm only its days and label; Alarm Setup takes the
-    // rest through firstEdited()).
+    // Stores what changed. For the first alarm, what is Alarm Setup's (on, time, sound, snooze)
+    // is taken here and told to Alarm Setup (firstEdited()), which saves it.
     void update(const Alarm &changed);
     void remove(int id);
     // Leaves out the next ring of the alarm after `now` (the day it falls on), or puts it back.
     void skipNext(int id, const QDateTime &now);
     void unskip(int id);
     // A "once" alarm rang: it switches itself off. A skipped day that has passed is forgotten.
+    // An alarm whose stored values do not read is left as it is stored.
     void rang(int id, const QDate &today);
     void forgetPastSkips(const QDate &today);
+    // The first alarm rang with `path` where it had no sound chosen: that stays its choice.
+    void firstSoundPlayed(const QString &path);
 
     // The next ring of all armed alarms strictly after `after`, and which alarms ring then.
     struct Next {
@@ -89,12 +110,13 @@ public:
 
 signals:
     void changed();
-    // The first alarm's own values (on, time, sound, snooze) were changed in the list: Alarm
-    // Setup, their owner, takes them.
+    // The first alarm's own values (on, time, sound, snooze) were changed by another window than
+    // Alarm Setup: Alarm Setup shows and saves them.
     void firstEdited(const Alarm &alarm);
 
 private:
     Alarm read(int id) const;
+    Alarm readFirst() const;
     // The ringing values of an alarm, named with `prefix` ("" for Alarms\<n>, "Alarm" for the
     // first alarm's under SettingsMain); a value that does not read is named in `bad`.
     void readRinging(Alarm &alarm, const QString &key, const QString &prefix,
@@ -104,6 +126,7 @@ private:
     void storeRinging(const Alarm &alarm, const Alarm *was, const QString &key,
                       const QString &prefix);
     void store(const Alarm &alarm);
+    void storeFirstExtras(const Alarm &changed, const Alarm &was);
     QString keyOf(int id) const;
 
     modRegSettings &m_settings;

@@ -3,24 +3,23 @@
 
 #include <cstdint>
 
+class AlarmList;
 class QString;
 class QWidget;
 class TimeSource;
 class modRegSettings;
 
-// What the alarm set-up window needs from the program around it. The window owns the alarm's
-// settings (its time and its sound); it asks the program to arm the alarm on them.
+// What the alarm set-up window needs from the program around it. The window is the first
+// alarm's editor: it sets the alarm's time, sound and snooze in the list of alarms, which holds
+// them, and stores them under their names when it saves.
 class SetupHost
 {
 public:
     virtual ~SetupHost() = default;
     virtual modRegSettings &settings() = 0;
     virtual const TimeSource &time() const = 0;
-    // The alarm rings at the window's alarm time while armed; arming it again while armed aims
-    // it at a time that changed.
-    virtual bool alarmArmed() const = 0;
-    virtual void setAlarmArmed(bool on) = 0;
-    virtual void setSnoozeMinutes(int16_t minutes) = 0;
+    // Every alarm; the window's is the first.
+    virtual AlarmList &alarms() = 0;
     // "Accept Settings": a sound at its end starts again from now on.
     virtual void alarmSettingsAccepted() = 0;
     // Closes whatever the player has open, the alarm's sound included.
@@ -32,6 +31,4 @@ public:
     // Why the computer cannot be woken from sleep for the alarm, in a line the window shows
     // under the alarm time; empty when it can be.
     virtual QString wakeNote() const = 0;
-    // The alarm's time, sound or snooze changed in the window: the list of alarms mirrors them.
-    virtual void alarmSetupChanged() = 0;
 };

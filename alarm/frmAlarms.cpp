@@ -417,15 +417,7 @@ void frmAlarms::setDays(int days)
 
 void frmAlarms::addAlarm()
 {
-    const int id = m_alarms.add();
-    if (id < 0) {
-        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
-                         QStringLiteral("Rousewick keeps %1 alarms at the most; remove one "
-                                        "first.")
-                             .arg(AlarmList::MaxStored + 1));
-        return;
-    }
-    select(id);
+    select(m_alarms.add());
     cboTime->setFocus();
 }
 

@@ -60,7 +60,7 @@ QString chooseWithDialog(QWidget *parent, const QString &title, const QString &f
 frmMain::frmMain(SetupHost &host)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      MTimer1(host.time()), m_app(host), m_chooseFile(chooseWithDialog)
+      MTimer1(host.time()), m_app(host), m_alarms(host.alarms()), m_chooseFile(chooseWithDialog)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Alarm Setup"));
@@ -71,6 +71,12 @@ frmMain::frmMain(SetupHost &host)
     buildControls();
 
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
+    // The sound shown is the alarm's, whoever changed it (a ring with no sound chosen makes
+    // the default sound the choice).
+    connect(&m_alarms, &AlarmList::changed, this, [this] {
+        lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound));
+    });
+    connect(&m_alarms, &AlarmList::firstEdited, this, &frmMain::applyFromAlarms);
 }
 
 frmMain::~frmMain() = default;
@@ -230,18 +236,38 @@ void frmMain::Form_Load()
         AcceptedAlarmTime = TimeText::timeOfDay(*stored);
     lblAlarm->setText(AcceptedAlarmTime);
     Combo1->setEditText(AcceptedAlarmTime);
-    txtSleep->setText(QString::number(SleepMinutes));
-    AlarmTimeText = AcceptedAlarmTime;
-    m_app.setSnoozeMinutes(SleepMinutes);
-    chooseSound(StoredSoundPath);
+    txtSleep->setText(QString::number(StoredSleepMinutes));
+    m_unsetText = AcceptedAlarmTime;
+    // The window shows the stored alarm as set, so it is: a restart, an update or a crash
+    // must not leave tomorrow's alarm silent behind a window that says it will ring.
+    m_alarms.setFirst(stored.has_value(), stored.value_or(QTime()), StoredSoundPath,
+                      StoredSleepMinutes);
+    lblSoundFile->setText(MusicModule::GetFileNamePart(StoredSoundPath));
     showWakeNote(m_app.wakeNote());
     FillAlarmHours();
     m_app.clockWindow().show();
     hide();
-    // The window shows the stored alarm as set, so it is: a restart, an update or a crash
-    // must not leave tomorrow's alarm silent behind a window that says it will ring.
-    if (stored)
-        m_app.setAlarmArmed(true);
+}
+
+const Alarm &frmMain::alarm() const
+{
+    return m_alarms.first();
+}
+
+QString frmMain::alarmTimeText() const
+{
+    return alarm().time.isValid() ? TimeText::timeOfDay(alarm().time) : m_unsetText;
+}
+
+int16_t frmMain::sleepMinutes() const
+{
+    return int16_t(alarm().snoozeMinutes);
+}
+
+void frmMain::commit(bool enabled, const QTime &time)
+{
+    const Alarm &a = alarm();
+    m_alarms.setFirst(enabled, time, a.sound, a.snoozeMinutes);
 }
 
 void frmMain::LoadAlarmSettings()
@@ -264,7 +290,8 @@ void frmMain::LoadAlarmSettings()
         const auto minutes = SettingText::toInt16(t);
         return minutes && *minutes >= 1;
     };
-    SleepMinutes = *SettingText::toInt16(readOrSeeded(s, SettingsMain, "SleepTimer", wholeMinutes));
+    StoredSleepMinutes =
+        *SettingText::toInt16(readOrSeeded(s, SettingsMain, "SleepTimer", wholeMinutes));
 }
 
 void frmMain::SaveAlarmSettings()
@@ -278,9 +305,9 @@ void frmMain::SaveAlarmSettings()
     write("Top", QString::number(y() * Twips::PerPixel));
     write("TopMost", SettingText::fromBool(TopMost));
     write("Startup", SettingText::fromBool(Startup));
-    write("AlarmSound", AlarmSoundPath);
+    write("AlarmSound", alarm().sound);
     write("AlarmTime", AcceptedAlarmTime);
-    write("SleepTimer", QString::number(SleepMinutes));
+    write("SleepTimer", QString::number(alarm().snoozeMinutes));
 }
 
 void frmMain::ApplyTopMost()
@@ -306,8 +333,8 @@ void frmMain::cmdSet_Click()
     // the alarm rings at that second; a text that is no time changes nothing.
     const auto time = AlarmRules::readTypedTime(Combo1->currentText());
     if (!time) {
-        const QString now = m_app.alarmArmed()
-                                ? QStringLiteral("stays set for %1.").arg(AlarmTimeText)
+        const QString now = alarm().armed()
+                                ? QStringLiteral("stays set for %1.").arg(alarmTimeText())
                                 : QStringLiteral("is not set.");
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("\"%1\" is not a time of day. Type the alarm time as "
@@ -316,21 +343,20 @@ void frmMain::cmdSet_Click()
                              .arg(Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0)), now));
         return;
     }
-    AlarmTimeText = TimeText::timeOfDay(*time);
-    Combo1->setEditText(AlarmTimeText);
-    lblAlarm->setText(AlarmTimeText);
-    m_app.setAlarmArmed(true);
+    commit(true, *time);
+    Combo1->setEditText(alarmTimeText());
+    lblAlarm->setText(alarmTimeText());
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("No sound device is available, so the alarm cannot be "
                                         "heard. It will still show itself at %1.")
-                             .arg(AlarmTimeText));
+                             .arg(alarmTimeText()));
 }
 
 void frmMain::cmdSelect_Click()
 {
     // No choice while the dialog is open: an alarm that rings meanwhile plays the default.
-    AlarmSoundPath.clear();
+    chooseSound(QString());
     m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
                                     QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
     chooseSound(m_dialogFileName);
@@ -346,27 +372,27 @@ void frmMain::cmdSleep_Click()
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
                          QStringLiteral("The sleep interval must be a whole number of minutes "
                                         "from 1 to 32767. It stays at %1.")
-                             .arg(SleepMinutes));
-        txtSleep->setText(QString::number(SleepMinutes));
+                             .arg(sleepMinutes()));
+        txtSleep->setText(QString::number(sleepMinutes()));
         return;
     }
-    SleepMinutes = *minutes;
-    m_app.setSnoozeMinutes(SleepMinutes);
+    const Alarm &a = alarm();
+    m_alarms.setFirst(a.enabled, a.time, a.sound, *minutes);
 }
 
 void frmMain::Check2_Click()
 {
     const bool disabled = Check2->isChecked();
-    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : AlarmTimeText);
+    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : alarmTimeText());
     cmdSet->setEnabled(!disabled);
     Combo1->setEnabled(!disabled);
-    m_app.setAlarmArmed(!disabled && AlarmRules::readTypedTime(AlarmTimeText).has_value());
+    commit(!disabled && alarm().time.isValid(), alarm().time);
 }
 
 void frmMain::cmdDone_Click()
 {
     AcceptedAlarmTime = lblAlarm->text();
-    lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound));
     SaveAlarmSettings();
     m_app.alarmSettingsAccepted();
     WindowEffect::PlayEffect(this, 1, std::nullopt, [this] {
@@ -399,41 +425,26 @@ void frmMain::ApplyStartupEntry()
 
 void frmMain::chooseSound(const QString &path)
 {
-    AlarmSoundPath = path;
-    lblSoundFile->setText(MusicModule::GetFileNamePart(AlarmSoundPath));
-    m_app.alarmSetupChanged();
+    const Alarm &a = alarm();
+    m_alarms.setFirst(a.enabled, a.time, path, a.snoozeMinutes);
+    lblSoundFile->setText(MusicModule::GetFileNamePart(path));
 }
 
-void frmMain::applyFromAlarms(const Alarm &alarm)
+// The list holds the values already; the window shows them as its own controls would have set
+// them, and saves.
+void frmMain::applyFromAlarms()
 {
-    if (alarm.sound != AlarmSoundPath)
-        chooseSound(alarm.sound);
-    if (alarm.snoozeMinutes != SleepMinutes) {
-        SleepMinutes = int16_t(alarm.snoozeMinutes);
-        txtSleep->setText(QString::number(SleepMinutes));
-        m_app.setSnoozeMinutes(SleepMinutes);
-    }
-    const auto time = AlarmRules::readTypedTime(AlarmTimeText);
-    if (alarm.time.isValid() && alarm.time != time) {
-        AlarmTimeText = TimeText::timeOfDay(alarm.time);
-        Combo1->setEditText(AlarmTimeText);
-        if (!Check2->isChecked())
-            lblAlarm->setText(AlarmTimeText);
-        if (m_app.alarmArmed())
-            m_app.setAlarmArmed(true); // aimed at the new time
-    }
-    if (alarm.enabled != m_app.alarmArmed()) {
-        if (alarm.enabled && Check2->isChecked())
-            Check2->setChecked(false); // arms it on its time, as the box does
-        else if (alarm.enabled) {
-            lblAlarm->setText(AlarmTimeText);
-            m_app.setAlarmArmed(AlarmRules::readTypedTime(AlarmTimeText).has_value());
-        } else
-            Check2->setChecked(true);
-    }
+    const Alarm &a = alarm();
+    txtSleep->setText(QString::number(a.snoozeMinutes));
+    lblSoundFile->setText(MusicModule::GetFileNamePart(a.sound));
+    if (a.time.isValid())
+        Combo1->setEditText(alarmTimeText());
+    if (a.enabled == Check2->isChecked())
+        Check2->setChecked(!a.enabled); // as the box does: "Disabled", or armed on its time
+    else if (!Check2->isChecked())
+        lblAlarm->setText(alarmTimeText());
     AcceptedAlarmTime = lblAlarm->text();
     SaveAlarmSettings();
-    m_app.alarmSetupChanged();
 }
 
 void frmMain::showWakeNote(const QString &note)
@@ -457,11 +468,6 @@ void frmMain::showEvent(QShowEvent *event)
 {
     showClockTime(TimeText::timeOfDay(m_app.time().now().time()));
     QWidget::showEvent(event);
-}
-
-void frmMain::alarmSoundPlayed(const QString &path)
-{
-    chooseSound(path);
 }
 
 void frmMain::stopTimersForClockUnload()

@@ -45,22 +45,18 @@ public:
     // The clock window's unload switches this window's idle timer off.
     void stopTimersForClockUnload();
 
-    // The armed alarm time, as the clock renders it (or as stored: "Disabled", "None", "").
-    const QString &alarmTimeText() const { return AlarmTimeText; }
+    // The alarm time, as the clock renders it (or, with none set, as stored: "Disabled",
+    // "None", "").
+    QString alarmTimeText() const;
     // The alarm's own values (on, time, sound, snooze) as changed in the Alarms window: shown
-    // here, set as "Set Alarm", "Disable Alarm", "Select Sound" and "Set Sleep Timer" set them,
-    // and saved.
-    void applyFromAlarms(const Alarm &alarm);
+    // here as "Set Alarm", "Disable Alarm", "Select Sound" and "Set Sleep Timer" show them, and
+    // saved.
+    void applyFromAlarms();
     // Why the computer cannot be woken for the alarm, as a line under the alarm time; none
     // when it can be.
     void showWakeNote(const QString &note);
     // The clock's time, as the clock shows it, on each tick.
     void showClockTime(const QString &text);
-    // The chosen alarm sound; empty or "None" when none was chosen.
-    const QString &alarmSoundPath() const { return AlarmSoundPath; }
-    // The alarm rang with this sound: with no sound chosen it is the default one, which stays
-    // the choice (and a later "Accept Settings" saves it).
-    void alarmSoundPlayed(const QString &path);
     // Something about the alarm the user must be told (the engine's notices).
     void showNotice(const QString &text, bool urgent, const QString &key);
 
@@ -70,7 +66,7 @@ public:
         std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // The snooze's length in minutes, as set here.
-    int16_t sleepMinutes() const { return SleepMinutes; }
+    int16_t sleepMinutes() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -94,15 +90,18 @@ private:
     bool Startup = false;
     QString StoredSoundPath;
     QString AcceptedAlarmTime;
-    int16_t SleepMinutes = 10;
+    int16_t StoredSleepMinutes = 10;
+    QString m_unsetText; // shown as the alarm time while none is set: the stored text
 
     void buildControls();
     void buildButtons();
     void chooseSound(const QString &path);
+    // Sets the first alarm's own values in the list; the others stay.
+    void commit(bool enabled, const QTime &time);
+    const Alarm &alarm() const;
 
     SetupHost &m_app;
-    QString AlarmTimeText;
-    QString AlarmSoundPath;
+    AlarmList &m_alarms;
     FileChooser m_chooseFile;
     QString m_dialogFileName; // what the file dialog holds between uses
 };

@@ -3,6 +3,8 @@
 
 #include "about/frmAbout.h"
 #include "alarm/AlarmEngine.h"
+#include "alarm/AlarmNews.h"
+#include "alarm/AlarmPlayer.h"
 #include "alarm/frmAlarms.h"
 #include "alarm/frmMain.h"
 #include "app/frmSplash.h"
@@ -78,8 +80,9 @@ RousewickApp::RousewickApp(Options options)
 RousewickApp::~RousewickApp()
 {
     // A ringing alarm's notice goes with the program; a missed alarm's stays to be seen.
-    if (m_notices)
-        m_notices->withdrawNow(RingNoticeKey);
+    if (m_news)
+        m_news->withdrawRingNow();
+    m_news.reset();
     // Windows go before the settings store they write to.
     delete m_splash;
     delete m_updater;
@@ -287,15 +290,10 @@ frmMain &RousewickApp::mainWindow()
 {
     if (!m_main) {
         m_main = std::make_unique<frmMain>(*this);
-        // The window owns the alarm's settings and shows what the alarm says and plays.
-        connect(&alarm(), &AlarmEngine::soundFileChanged, m_main.get(), &frmMain::alarmSoundPlayed);
+        // The window edits the first alarm and shows what the engine has to say.
         connect(&alarm(), &AlarmEngine::notice, m_main.get(), &frmMain::showNotice);
-        connect(&alarm(), &AlarmEngine::ringingChanged, this, &RousewickApp::showAlarmStatus);
-        connect(&alarm(), &AlarmEngine::nextChanged, this, &RousewickApp::showAlarmStatus);
-        connect(&alarm(), &AlarmEngine::ringStateChanged, this, &RousewickApp::showRingNotice);
-        connect(&alarm(), &AlarmEngine::missed, this, &RousewickApp::alarmMissed);
         connect(&alarm(), &AlarmEngine::looked, this, &RousewickApp::keepLastSeen);
-        alarmList();
+        news();
         m_main->Form_Load();
     }
     return *m_main;
@@ -328,14 +326,12 @@ void RousewickApp::showAbout()
 
 AlarmEngine &RousewickApp::alarm()
 {
-    if (!m_alarm)
+    if (!m_alarm) {
+        m_alarmPlayer =
+            std::make_unique<MusicAlarmPlayer>([this]() -> MusicModule & { return player(); });
         m_alarm = std::make_unique<AlarmEngine>(
-            *m_time,
+            *m_time, alarmList(), *m_alarmPlayer,
             AlarmEngine::Parts{
-                .player = [this]() -> MusicModule & { return player(); },
-                // The set-up window's settings; none before it is loaded.
-                .alarmTimeText = [this] { return m_main ? m_main->alarmTimeText() : QString(); },
-                .soundPath = [this] { return m_main ? m_main->alarmSoundPath() : QString(); },
                 .soundOutput = [this] { return soundOutputAvailable(); },
                 .preflight = m_preflight,
                 .wakeFor =
@@ -345,8 +341,8 @@ AlarmEngine &RousewickApp::alarm()
                         if (m_wake && m_sleepWatch)
                             m_sleepWatch->holdSleep(instant.isValid());
                     },
-                .alarms = [this] { return &alarmList(); },
             });
+    }
     if (!m_sleepWatch) {
         // Back from suspend: look at the alarm at once, not at the next tick.
         m_sleepWatch = std::make_unique<desktop::SleepWatch>();
@@ -376,18 +372,11 @@ AlarmList &RousewickApp::alarmList()
     if (!m_alarmList) {
         m_alarmList = std::make_unique<AlarmList>(m_settings);
         m_alarmList->load();
-        // The engine watches every alarm as it now is; Alarm Setup takes its own alarm's
-        // values when they are changed in the list.
+        // The engine watches every alarm as it now is.
         connect(m_alarmList.get(), &AlarmList::changed, this, [this] {
             if (m_alarm)
                 m_alarm->alarmsChanged();
-            showAlarmStatus();
         });
-        connect(m_alarmList.get(), &AlarmList::firstEdited, this,
-                [this](const Alarm &a) { mainWindow().applyFromAlarms(a); });
-        if (m_alarm)
-            m_alarm->alarmsChanged();
-        showAlarmStatus();
     }
     return *m_alarmList;
 }
@@ -410,54 +399,37 @@ void RousewickApp::showAlarms()
     w.focusList();
 }
 
+// From the stored alarms, from the first moment: a login script that asks while the splash
+// shows is not told that no alarm is set.
+QString RousewickApp::nextAlarmText()
+{
+    return alarmList().nextText(m_time->now());
+}
+
 QList<ClockHost::SkipEntry> RousewickApp::skipEntries() const
 {
     QList<SkipEntry> entries;
-    if (!m_alarmList)
-        return entries;
-    const QDateTime now = m_time->now();
-    for (const Alarm &a : m_alarmList->alarms()) {
-        if (!a.armed())
-            continue;
-        AlarmRules::Schedule schedule = a.schedule();
-        schedule.skip = QDate();
-        const auto next = AlarmRules::nextRingInstant(now, schedule, now.timeZone());
-        if (!next)
-            continue;
-        entries << SkipEntry{a.id,
-                             QStringLiteral("Skip ") + AlarmRules::dayTimeLabel(*next, a.label),
-                             a.skipDate.isValid()};
-    }
+    if (m_news)
+        for (const AlarmNews::SkipEntry &e : m_news->skipEntries())
+            entries << SkipEntry{e.id, e.text, e.skipped};
     return entries;
 }
 
 void RousewickApp::toggleSkip(int id)
 {
-    const Alarm *a = alarmList().find(id);
-    if (!a)
-        return;
-    if (a->skipDate.isValid())
-        m_alarmList->unskip(id);
-    else
-        m_alarmList->skipNext(id, m_time->now());
+    if (m_news)
+        m_news->toggleSkip(id);
 }
 
-QString RousewickApp::nextAlarmText() const
+QStringList RousewickApp::missedAlarms() const
 {
-    return m_alarmList ? m_alarmList->nextText(m_time->now()) : QStringLiteral("No alarm is set.");
+    return m_news ? m_news->missedAlarms() : QStringList();
 }
 
-// What rings, or else the next alarm, where the user looks: the clock's tip and the tray's.
 void RousewickApp::showAlarmStatus()
 {
-    if (!m_clock)
-        return;
-    const QString ringing = m_alarm ? m_alarm->ringingText() : QString();
-    // What rings or comes next first: the tray's tip has room for one line only.
-    QStringList lines = {ringing.isEmpty() ? nextAlarmText()
-                                           : QStringLiteral("Ringing: ") + ringing};
-    lines << m_missed.values();
-    m_clock->showAlarmStatus(lines.join(QLatin1Char('\n')));
+    if (m_news)
+        m_news->showStatus();
 }
 
 desktop::DesktopNotices &RousewickApp::notices()
@@ -465,92 +437,34 @@ desktop::DesktopNotices &RousewickApp::notices()
     if (!m_notices) {
         m_ownNotices = std::make_unique<desktop::DesktopNotices>();
         m_notices = m_ownNotices.get();
-    }
-    if (!m_noticesWired) {
-        m_noticesWired = true;
         m_notices->setIcon(Look::programIcon().pixmap(64, 64).toImage());
-        connect(m_notices, &desktop::DesktopNotices::actionInvoked, this,
-                &RousewickApp::noticeAction);
-        // A missed alarm dismissed is seen. A closed ringing notice silences nothing: a close
-        // can be an accident, and the clock's own ways remain.
-        connect(m_notices, &desktop::DesktopNotices::closed, this,
-                [this](const QString &key, bool byUser) {
-                    if (byUser && key.startsWith(MissedNoticeKey))
-                        noticeAction(key, QString());
-                });
     }
     return *m_notices;
 }
 
-// What rings, while it rings: Snooze (while snoozes are left) and Stop, and the notice's own
-// click shows the clock.
-void RousewickApp::showRingNotice()
+// Told where the user looks: the clock's tip, the desktop's notices, a box where no service
+// takes a missed alarm.
+AlarmNews &RousewickApp::news()
 {
-    const QString what = m_alarm ? m_alarm->ringingText() : QString();
-    if (what.isEmpty()) {
-        if (m_notices && m_notices->shown(RingNoticeKey))
-            m_notices->withdraw(RingNoticeKey);
-        return;
-    }
-    // A missed alarm that rings again has been overtaken by its ringing.
-    if (m_missed.remove(m_alarm->ringingAlarm()) > 0)
-        showAlarmStatus();
-    desktop::DesktopNotices::Notice notice;
-    notice.summary = QStringLiteral("Alarm");
-    notice.urgency = desktop::DesktopNotices::Urgency::Critical;
-    QStringList body = {what};
-    const bool snoozing = m_alarm->snoozing();
-    if (snoozing)
-        body << QStringLiteral("Snoozing until %1; the alarm rings again then.")
-                    .arg(TimeText::timeOfDay(m_alarm->snoozeDue().toLocalTime().time()));
-    else
-        body << QStringLiteral("The alarm goes on ringing until you choose Snooze or Stop; "
-                               "closing this notice does not stop it.");
-    const int left = m_alarm->snoozesLeft();
-    if (left == 0)
-        body << QStringLiteral("No snoozes are left.");
-    else if (left > 0)
-        body << (left == 1 ? QStringLiteral("1 snooze is left.")
-                           : QStringLiteral("%1 snoozes are left.").arg(left));
-    notice.body = body.join(QLatin1Char('\n'));
-    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
-    if (!snoozing && left != 0)
-        notice.actions << QStringLiteral("snooze") << QStringLiteral("Snooze");
-    notice.actions << QStringLiteral("stop") << QStringLiteral("Stop");
-    notices().post(RingNoticeKey, notice);
-}
-
-// A missed alarm is told on the desktop, and in the clock's tip until it is seen; where no
-// notification service answers, in a box of the program's own.
-void RousewickApp::alarmMissed(int id, const QString &what, const QString &explained)
-{
-    const QString line = QStringLiteral("Missed alarm: ") + what;
-    std::fprintf(stderr, "rousewick: %s\n", qPrintable(line));
-    m_missed[id] = line;
-    showAlarmStatus();
-    desktop::DesktopNotices::Notice notice;
-    notice.summary = QStringLiteral("Missed alarm");
-    notice.body = what;
-    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
-    notices().post(MissedNoticeKey + QString::number(id), notice, [this, explained] {
-        if (m_main)
-            m_main->showNotice(explained, true, QString());
-    });
-}
-
-void RousewickApp::noticeAction(const QString &key, const QString &action)
-{
-    if (key == RingNoticeKey) {
-        if (action == QLatin1String("snooze"))
-            snoozeAlarm();
-        else if (action == QLatin1String("stop"))
-            shutOffAlarm();
-    } else if (key.startsWith(MissedNoticeKey)) {
-        m_missed.remove(key.mid(MissedNoticeKey.size()).toInt()); // seen
-        showAlarmStatus();
-    }
-    if (action == QLatin1String("default") && m_clock)
-        m_clock->showClock();
+    if (!m_news)
+        m_news = std::make_unique<AlarmNews>(
+            *m_time, alarmList(), alarm(), notices(),
+            AlarmNews::Outlets{
+                .status =
+                    [this](const QString &lines) {
+                        if (m_clock)
+                            m_clock->showAlarmStatus(lines);
+                    },
+                .showClock =
+                    [this] {
+                        if (m_clock)
+                            m_clock->showClock();
+                    },
+                .box = [this](const QString &text) { mainWindow().showNotice(text, true, {}); },
+                .snooze = [this] { snoozeAlarm(); },
+                .stop = [this] { shutOffAlarm(); },
+            });
+    return *m_news;
 }
 
 void RousewickApp::keepLastSeen(const QDateTime &now, bool decided)
@@ -563,15 +477,6 @@ void RousewickApp::keepLastSeen(const QDateTime &now, bool decided)
                      "rousewick: cannot keep when the alarms were last looked at in %s "
                      "(%s); after a restart, alarms missed meanwhile may not be told.\n",
                      qPrintable(m_lastSeen->filePath()), qPrintable(error));
-}
-
-void RousewickApp::alarmSetupChanged()
-{
-    if (!m_main)
-        return;
-    alarmList().mirrorFirst(alarmArmed(),
-                            AlarmRules::readTypedTime(m_main->alarmTimeText()).value_or(QTime()),
-                            m_main->alarmSoundPath(), m_main->sleepMinutes());
 }
 
 QWidget &RousewickApp::setupWindow()
@@ -601,21 +506,9 @@ void RousewickApp::clockTicked(const QString &text)
     alarm().wallClockCheck();
 }
 
-bool RousewickApp::alarmArmed() const
+AlarmList &RousewickApp::alarms()
 {
-    return m_alarm && m_alarm->armed();
-}
-
-void RousewickApp::setAlarmArmed(bool on)
-{
-    alarm().setArmed(on);
-    alarmSetupChanged();
-}
-
-void RousewickApp::setSnoozeMinutes(int16_t minutes)
-{
-    alarm().setSnoozeMinutes(minutes);
-    alarmSetupChanged();
+    return alarmList();
 }
 
 void RousewickApp::alarmSettingsAccepted()

@@ -22,6 +22,8 @@
 #include <memory>
 
 class AlarmEngine;
+class AlarmNews;
+class AlarmPlayer;
 class frmSplash;
 class frmMain;
 class frmClock;
@@ -103,14 +105,14 @@ public:
     // The tray menu's "Skip <day> <time>" entries: (alarm, text, skipped) for each alarm on.
     QList<SkipEntry> skipEntries() const override;
     void toggleSkip(int id) override;
-    // "Tue 7:00:00 AM Work (in 7 h 12 min)" or "No alarm is set."
-    QString nextAlarmText() const;
+    // "Tue 7:00:00 AM Work (in 7 h 12 min)" or "No alarm is set.", from the stored alarms.
+    QString nextAlarmText();
     // The desktop's notices, reached on first use.
     desktop::DesktopNotices &notices();
+    // What the user is told about alarms, created with the set-up window.
+    AlarmNews &news();
     // Alarms missed and not yet seen, as the clock's tip shows them ("Missed alarm: ...").
-    QStringList missedAlarms() const { return m_missed.values(); }
-    static inline const QString RingNoticeKey = QStringLiteral("alarm");
-    static inline const QString MissedNoticeKey = QStringLiteral("missed-");
+    QStringList missedAlarms() const;
 
     frmSplash *splash() { return m_splash; }
     frmMain &mainWindow();
@@ -135,10 +137,7 @@ public:
     void clockUnloaded() override;
 
     // What the windows ask of the alarm and the player, through their hosts.
-    void alarmSetupChanged() override;
-    bool alarmArmed() const override;
-    void setAlarmArmed(bool on) override;
-    void setSnoozeMinutes(int16_t minutes) override;
+    AlarmList &alarms() override;
     void alarmSettingsAccepted() override;
     void snoozeAlarm() override;
     void snoozeAlarmFromKey() override;
@@ -170,10 +169,6 @@ signals:
 private:
     void reportSettingsProblem(const QString &text);
     void showAlarmStatus();
-    // The notice of what rings, as the ringing is now; withdrawn when nothing rings.
-    void showRingNotice();
-    void alarmMissed(int id, const QString &what, const QString &explained);
-    void noticeAction(const QString &key, const QString &action);
     void keepLastSeen(const QDateTime &now, bool decided);
 
     settings::RegistryHive m_hive;
@@ -191,7 +186,9 @@ private:
     std::unique_ptr<sound::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<AlarmList> m_alarmList;
+    std::unique_ptr<AlarmPlayer> m_alarmPlayer;
     std::unique_ptr<AlarmEngine> m_alarm;
+    std::unique_ptr<AlarmNews> m_news;
     std::unique_ptr<frmAlarms> m_alarmsWindow;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;
@@ -203,9 +200,7 @@ private:
     bool m_alarmsAtStart = false;
     std::unique_ptr<desktop::DesktopNotices> m_ownNotices;
     desktop::DesktopNotices *m_notices;
-    bool m_noticesWired = false;
     std::unique_ptr<settings::LastSeen> m_lastSeen;
     QDateTime m_lastSeenAtStart; // read before anything is armed
-    QMap<int, QString> m_missed; // by alarm, until seen
     std::function<void()> m_quit;
 };

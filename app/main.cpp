@@ -57,14 +57,7 @@ int printNextAlarm()
     }
     modRegSettings settings(hive);
     AlarmList alarms(settings);
-    alarms.load();
-    // Alarm Setup's alarm is set at a start when its stored time reads as a time.
-    const auto main = [&settings](const char *name) {
-        return settings.ReadRegValue(settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                     QLatin1String(name));
-    };
-    const auto time = AlarmRules::readTypedTime(main("AlarmTime"));
-    alarms.mirrorFirst(time.has_value(), time.value_or(QTime()), main("AlarmSound"), 10);
+    alarms.load(); // Alarm Setup's alarm is set when its stored time reads as a time
     std::printf("%s\n", qPrintable(alarms.nextText(QDateTime::currentDateTime())));
     return 0;
 }

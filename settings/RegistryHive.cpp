@@ -42,6 +42,15 @@ RegKey *RegistryHive::findKey(uint32_t root, const QString &path)
     return const_cast<RegKey *>(std::as_const(*this).findKey(root, path));
 }
 
+QStringList RegistryHive::subkeyNames(uint32_t root, const QString &path) const
+{
+    QStringList names;
+    if (const RegKey *key = findKey(root, path))
+        for (const auto &[folded, child] : key->children)
+            names << child.name;
+    return names;
+}
+
 long RegistryHive::createKey(uint32_t root, const QString &path)
 {
     if (rootName(root).isEmpty())

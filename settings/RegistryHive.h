@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -96,6 +97,8 @@ public:
     long setValue(uint32_t root, const QString &path, const QString &name, uint32_t type,
                   const QByteArray &data);
     long deleteKey(uint32_t root, const QString &path);
+    // The names of the keys directly below `path`, as first written; none when it is absent.
+    QStringList subkeyNames(uint32_t root, const QString &path) const;
 
     // Called once, on the first write that cannot reach the disk.
     void setWriteProblemHandler(std::function<void(const QString &)> handler);

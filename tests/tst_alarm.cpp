@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(ringsAt(saturday, QTime(9, 0)), 1);
         QVERIFY(p.mci.commands.contains(QStringLiteral("open \"market.wav\" alias song")));
         // Alarm Setup's sound is what it played itself, not another alarm's.
-        QCOMPARE(p.main().alarmSoundPath(), QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.app->alarmList().first().sound, QStringLiteral("Alarm.wav"));
         p.act(QStringLiteral("esc"));
         // Alarm Setup's alarm on work days only, next Monday skipped: a quiet Monday morning.
         Alarm first = list.first();
@@ -237,8 +237,6 @@ private slots:
         first.autoSnoozes = 3;
         first.label = QStringLiteral("Work");
         p.app->alarmList().update(first);
-        p.write("SleepMinutes", QStringLiteral("10"));
-        p.engine().setSnoozeMinutes(10);
         QSignalSpy missed(&p.engine(), &AlarmEngine::missed);
         p.act(QStringLiteral("ring"));
         const QDateTime rang = p.time.now();
@@ -441,21 +439,30 @@ private slots:
         QTest::newRow("shut off") << "accept ring"
                                   << "shutoff" << QStringList{"close all"} << QByteArray() << false
                                   << false;
-        QTest::newRow("esc keeps both timers")
+        // A stop ends the whole ring, its snooze included, however it is asked for.
+        QTest::newRow("esc during a snooze ends it")
             << "accept ring space"
-            << "esc" << QStringList{"close all"} << QByteArray() << true << true;
-        QTest::newRow("shut off during a snooze leaves it running")
+            << "esc" << QStringList{"close all"} << QByteArray() << false << false;
+        QTest::newRow("shut off during a snooze ends it")
             << "accept ring snooze"
-            << "shutoff" << QStringList{"close all"} << QByteArray() << false << true;
-        QTest::newRow("snooze end on a closed player")
+            << "shutoff" << QStringList{"close all"} << QByteArray() << false << false;
+        QTest::newRow("no snooze ends after a shut off")
             << "accept ring snooze shutoff"
-            << "snoozeEnds" << QStringList{"resume song"} << QByteArray() << true << false;
-        QTest::newRow("snooze while silent")
+            << "snoozeEnds" << QStringList{} << QByteArray() << false << false;
+        QTest::newRow("snooze while silent does nothing")
             << ""
-            << "space" << QStringList{"pause song"} << QByteArray() << false << true;
-        QTest::newRow("trigger while snoozed restarts")
+            << "space" << QStringList{} << QByteArray() << false << false;
+        // The next alarm during a snooze rings whole: no snooze of the last one holds it back.
+        QTest::newRow("trigger while snoozed rings anew")
             << "accept ring space"
-            << "ring" << start << QByteArray("playing") << true << true;
+            << "ring" << start << QByteArray("playing") << true << false;
+        QTest::newRow("the next ring after a stopped snooze replays")
+            << "accept ring snooze shutoff ring end"
+            << "replayTick"
+            << QStringList{"set song time format milliseconds", "status song position",
+                           "status song length"} +
+                   start
+            << QByteArray("playing") << true << false;
         QTest::newRow("disable while ringing does not silence")
             << "accept ring"
             << "disable" << QStringList{} << QByteArray("playing") << true << false;
@@ -598,7 +605,7 @@ private slots:
         // The clock jumps: the next tick sets it again.
         p.tickAt(QTime(6, 59, 59, 900));
         QVERIFY(qAbs(p.engine().msToAlarmWake() - 102) <= 50);
-        p.engine().setArmed(false);
+        p.act(QStringLiteral("disable"));
         QCOMPARE(p.engine().msToAlarmWake(), -1);
     }
 
@@ -796,7 +803,7 @@ private slots:
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
         QCOMPARE(p.mci.mode, QByteArray("playing"));
-        QCOMPARE(p.main().alarmSoundPath(), stored); // the user's choice is kept
+        QCOMPARE(p.app->alarmList().first().sound, stored); // the user's choice is kept
         QCOMPARE(p.boxes.size(), 1);
         QVERIFY(p.boxes.first().text.contains(stored));
         QVERIFY(
@@ -959,7 +966,7 @@ private slots:
         QTRY_COMPARE(p.preflightPaths(), QStringList{QStringLiteral("Alarm.wav")});
         p.act(QStringLiteral("ring"));
         QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
-        QCOMPARE(p.main().alarmSoundPath(), QStringLiteral("Alarm.wav"));
+        QCOMPARE(p.app->alarmList().first().sound, QStringLiteral("Alarm.wav"));
         QCOMPARE(child<QLabel>(p.main(), "lblSoundFile")->text(), QStringLiteral("Alarm.wav"));
         QVERIFY(p.boxes.isEmpty());
         p.act(QStringLiteral("accept"));
@@ -1105,7 +1112,7 @@ private slots:
                 return current; // cancelled
             });
         QTest::mouseClick(child<QPushButton>(p.main(), "cmdSelect"), Qt::LeftButton);
-        QCOMPARE(p.main().alarmSoundPath(), QString());
+        QCOMPARE(p.app->alarmList().first().sound, QString());
         QCOMPARE(child<QLabel>(p.main(), "lblSoundFile")->text(), QString());
         p.act(QStringLiteral("accept"));
         QCOMPARE(p.read("AlarmSound"), QString());

@@ -106,7 +106,7 @@ private slots:
         const QByteArray before = fileText(path);
         AlarmList list(settings);
         list.load();
-        list.mirrorFirst(true, QTime(7, 0), QString(), 10);
+        list.setFirst(true, QTime(7, 0), QString(), 10);
         QCOMPARE(list.first().days, int(Days::Every));
         QCOMPARE(fileText(path), before);
         QSignalSpy edited(&list, &AlarmList::firstEdited);
@@ -230,7 +230,9 @@ private slots:
         };
         write(QStringLiteral("Enabled"), QStringLiteral("True"));
         write(QStringLiteral("Time"), QStringLiteral("05:15:00"));
+        write(QStringLiteral("SkipDate"), QStringLiteral("2026-12-01")); // a skip long past
         write(name, value);
+        const QByteArray stored = fileText(path);
         AlarmList list(settings);
         list.load();
         const Alarm *a = list.find(3);
@@ -240,9 +242,21 @@ private slots:
                  qPrintable(a->problem));
         QVERIFY(
             !list.next(QDateTime(QDate(2026, 12, 14), QTime(0, 0)), QTimeZone::systemTimeZone()));
-        list.add(); // another alarm saved: this one untouched
+        // Another alarm is added, rings and forgets its past skip: this one is left exactly as
+        // it is stored, and off.
+        QCOMPARE(list.add(), 1); // the lowest free number
+        list.rang(1, QDate(2026, 12, 14));
+        list.forgetPastSkips(QDate(2026, 12, 14));
         QCOMPARE(settings.ReadRegValue(HKEY_LOCAL_MACHINE, key(3), name), value);
-        QVERIFY(list.find(4));
+        const QByteArray after = fileText(path);
+        const QByteArray ownKey = "[HKEY_LOCAL_MACHINE\\Software\\Quennick\\Rousewick\\Alarms\\3]";
+        const auto section = [&](const QByteArray &text) {
+            const qsizetype at = text.indexOf(ownKey);
+            return text.mid(at, text.indexOf("\r\n\r\n", at) - at);
+        };
+        QVERIFY(stored.contains(ownKey));
+        QCOMPARE(section(after), section(stored));
+        QVERIFY(!list.find(3)->armed());
     }
 
     // The next alarm of them all; several due at one instant are one ring. "Skip Next" leaves out
@@ -254,7 +268,7 @@ private slots:
         modRegSettings settings(hive);
         AlarmList list(settings);
         list.load();
-        list.mirrorFirst(true, QTime(6, 30), QString(), 10); // Alarm Setup's, every day
+        list.setFirst(true, QTime(6, 30), QString(), 10); // Alarm Setup's, every day
         const int work = list.add();                         // 7:00 on work days
         Alarm w = *list.find(work);
         w.time = QTime(6, 30);
@@ -284,7 +298,7 @@ private slots:
         list.skipNext(work, monday);
         list.forgetPastSkips(monday.date().addDays(1));
         QVERIFY(!list.find(work)->skipDate.isValid());
-        list.mirrorFirst(false, QTime(6, 30), QString(), 10);
+        list.setFirst(false, QTime(6, 30), QString(), 10);
         for (const Alarm &a : list.alarms())
             if (a.id != 0) {
                 Alarm off = a;
