@@ -28,6 +28,7 @@
 #include "update/frmUpChek.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
@@ -123,7 +124,14 @@ QString RousewickApp::preflightCheck(const QString &path)
 {
     const auto trouble = [](const QString &name) -> QString {
         sound::SoundDecoder::Error error;
+        QElapsedTimer took;
+        took.start();
         const auto decoder = sound::SoundDecoder::open(sound::findSound(name), &error);
+        // Opened at the alarm second on the thread that draws the clock: a file that takes long
+        // to read (a slow network folder, a huge file) would start the alarm late.
+        if (took.elapsed() > SlowSoundMs)
+            return QStringLiteral("it takes %1 seconds to read, so the alarm would start late")
+                .arg(double(took.elapsed()) / 1000.0, 0, 'f', 1);
         if (!decoder)
             return AlarmEngine::unplayableReason(error != sound::SoundDecoder::Error::NotFound);
         if (decoder->frames() * 1000 < qint64(AlarmEngine::MinSoundMs) * decoder->rate())

@@ -95,6 +95,8 @@ public:
     bool soundOutputAvailable() const override;
     QString wakeNote() const override;
     static QString preflightCheck(const QString &path);
+    // A sound that takes longer than this to open is told ahead of the alarm.
+    static constexpr qint64 SlowSoundMs = 500;
     // The alarm engine, created on first use.
     AlarmEngine &alarm();
     // Every alarm (read from the settings when first asked for).

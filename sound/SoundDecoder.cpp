@@ -144,6 +144,8 @@ std::optional<MpegFrame> mpegFrame(const uchar *h)
     return frame;
 }
 
+constexpr qint64 MaxMpegGap = 65536;
+
 MpegWalk walkMpegFrames(const QString &path)
 {
     MpegWalk walk;
@@ -176,12 +178,16 @@ MpegWalk walkMpegFrames(const QString &path)
     const QByteArray head(reinterpret_cast<const char *>(data + at),
                           int(std::min<qint64>(first->length, size - at)));
     walk.tagged = head.contains("Xing") || head.contains("Info") || head.contains("VBRI");
-    // Every frame of that kind to the end; anything else (a tag, damage) is stepped over.
-    while (at + 4 <= size) {
+    // Every frame of that kind to the end; anything else (a tag, damage) is stepped over. A long
+    // stretch without a frame is where the sound ended: what follows (a tag with a picture, or
+    // gigabytes that are no sound at all) is not walked byte by byte.
+    qint64 lastFrameEnd = at;
+    while (at + 4 <= size && at - lastFrameEnd <= MaxMpegGap) {
         const auto frame = mpegFrame(data + at);
         if (frame && frame->kind == first->kind && at + frame->length <= size) {
             walk.samples += frame->samples;
             at += frame->length;
+            lastFrameEnd = at;
         } else {
             ++at;
         }

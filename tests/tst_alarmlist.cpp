@@ -307,6 +307,60 @@ private slots:
             }
         QCOMPARE(list.nextText(monday), QStringLiteral("No alarm is set."));
     }
+
+    // Whatever was stored is read back at the next start: every numbered alarm, however high
+    // its number (none is left unwatched), Alarm Setup's alarm from its own names, its skip
+    // included; and a number freed is taken again.
+    void everythingStoredIsReadBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.reg"));
+        const QDateTime monday(QDate(2026, 12, 14), QTime(0, 30));
+        {
+            RegistryHive hive(path);
+            modRegSettings settings(hive);
+            const auto batch = settings.batch();
+            for (const int n : {2, 99, 100, 1000}) {
+                settings.CreateRegKey(HKEY_LOCAL_MACHINE, key(n));
+                settings.WriteRegValue(HKEY_LOCAL_MACHINE, key(n), QStringLiteral("Enabled"),
+                                       QStringLiteral("True"));
+                settings.WriteRegValue(HKEY_LOCAL_MACHINE, key(n), QStringLiteral("Time"),
+                                       QStringLiteral("%1:00:00").arg(n % 24, 2, 10, QChar('0')));
+            }
+            settings.CreateRegKey(HKEY_LOCAL_MACHINE, key(1) + QStringLiteral("x")); // not ours
+            settings.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain);
+            settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                   QStringLiteral("AlarmTime"), QStringLiteral("6:45:00 AM"));
+            settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                                   QStringLiteral("SleepTimer"), QStringLiteral("7"));
+        }
+        {
+            RegistryHive hive(path);
+            QVERIFY(hive.load(QStringLiteral("x")).ok);
+            modRegSettings settings(hive);
+            AlarmList list(settings);
+            list.load();
+            QList<int> ids;
+            for (const Alarm &a : list.alarms())
+                ids << a.id;
+            QCOMPARE(ids, (QList<int>{0, 2, 99, 100, 1000}));
+            QVERIFY(list.find(1000)->armed());
+            // Alarm Setup's alarm, from its stored names, before Alarm Setup is loaded.
+            QVERIFY(list.first().armed());
+            QCOMPARE(list.first().time, QTime(6, 45));
+            QCOMPARE(list.first().snoozeMinutes, 7);
+            list.skipNext(0, monday);
+            QCOMPARE(list.add(), 1);
+            QCOMPARE(list.add(), 3);
+        }
+        RegistryHive hive(path);
+        QVERIFY(hive.load(QStringLiteral("x")).ok);
+        modRegSettings settings(hive);
+        AlarmList list(settings);
+        list.load();
+        QCOMPARE(list.first().skipDate, monday.date());
+        QCOMPARE(list.alarms().size(), 7);
+    }
 };
 
 QTEST_MAIN(tst_alarmlist)

@@ -6,6 +6,7 @@
 #include "sound/MciInterpreter.h"
 #include "sound/SoundDecoder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <pulse/simple.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -212,6 +214,34 @@ private slots:
         char reply[32];
         QCOMPARE(mci.send("status song length", reply, sizeof reply), 0);
         QCOMPARE(qint64(QByteArray(reply).toLongLong()), decoder->frames() * 1000 / f.rate);
+    }
+
+    // An MP3 followed by gigabytes that are no sound (a damaged copy, a file glued to another)
+    // opens as quickly as the sound alone, and is as long: the walk over its frames stops where
+    // they end. It once took 15 s, on the thread that draws the clock, at the alarm second.
+    void aLongTailThatIsNoSoundIsNotRead()
+    {
+        const Fixture &bare = *std::find_if(fixtures.begin(), fixtures.end(), [](const Fixture &f) {
+            return f.name == QLatin1String("cbr bare.mp3");
+        });
+        const QString tailed = path(QStringLiteral("tailed.mp3"));
+        QFile::remove(tailed);
+        QVERIFY(QFile::copy(bare.file, tailed));
+        QFile file(tailed);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() + (qint64(2) << 30))); // sparse: no disk is used
+        file.close();
+        SoundDecoder::Error error;
+        const auto plain = SoundDecoder::open(bare.file, &error);
+        QElapsedTimer took;
+        took.start();
+        const auto decoder = SoundDecoder::open(tailed, &error);
+        const qint64 ms = took.elapsed();
+        QFile::remove(tailed);
+        QVERIFY(plain && decoder);
+        QCOMPARE(decoder->frames(), plain->frames());
+        qInfo("opened with a 2 GiB tail in %lld ms", ms);
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
     }
 
     void seeksLandOnTheSample_data() { lengthIsExact_data(); }

@@ -33,6 +33,7 @@ private slots:
     void existingSettingsAreNotSeededAgain();
     void splashShowsVersionThenHandsOverToTheClock();
     void closingTheSplashEarlyStillStartsTheProgram();
+    void theNextAlarmIsKnownWhileTheSplashShows();
     void everyWindowCarriesBothIconSizes();
     void everyControlHasANameAScreenReaderCanSay();
     void everyValueReadsAsShown();
@@ -141,6 +142,32 @@ void tst_startup::splashShowsVersionThenHandsOverToTheClock()
     QCOMPARE(app.clock().size(), QSize(242, 139));
     QVERIFY(app.hasMainWindow());
     QVERIFY(!app.mainWindow().isVisible());
+}
+
+// A login script that asks "rousewick --next" at once is answered from the stored alarms, not
+// told that none is set because the windows are not loaded yet.
+void tst_startup::theNextAlarmIsKnownWhileTheSplashShows()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    {
+        RegistryHive hive(path);
+        modRegSettings settings(hive);
+        settings.CreateRegKey(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain);
+        settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                               QStringLiteral("AlarmTime"), QStringLiteral("7:00:00 AM"));
+        settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
+                               QStringLiteral("AlarmLabel"), QStringLiteral("Work"));
+    }
+    FakeTime time(QDateTime(QDate(2026, 12, 14), QTime(6, 0)));
+    RousewickApp::Options options;
+    options.hivePath = path;
+    options.time = &time;
+    RousewickApp app(options);
+    app.start();
+    QVERIFY(app.splash() && !app.hasMainWindow());
+    QCOMPARE(app.nextAlarmText(), QStringLiteral("Mon 7:00:00 AM Work (in 1 h 0 min)"));
 }
 
 void tst_startup::closingTheSplashEarlyStillStartsTheProgram()
