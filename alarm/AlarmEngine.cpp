@@ -21,8 +21,7 @@
 
 AlarmEngine::AlarmEngine(const TimeSource &time, AlarmList &alarms, AlarmPlayer &player,
                          Parts parts, QObject *parent)
-    : QObject(parent), m_time(time), m_alarms(alarms), m_player(player),
-      m_parts(std::move(parts))
+    : QObject(parent), m_time(time), m_alarms(alarms), m_player(player), m_parts(std::move(parts))
 {
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // Only a safety net: the alarm's second is met by m_alarmWake, a clock that is set by the
@@ -119,15 +118,14 @@ void AlarmEngine::Timer1_Timer()
         const auto d = trigger.examine(now, a->schedule(), zone);
         decided = decided || d.outcome != Outcome::Nothing;
         if (d.outcome == Outcome::Missed)
-            emit missed(
-                id, AlarmRules::dayTimeLabel(d.instant, a->label.trimmed()),
-                QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                               "off or asleep, or Rousewick was not running, at that "
-                               "time (%2). A computer that hibernates (as "
-                               "suspend-then-hibernate does after its delay) cannot be "
-                               "woken by any timer.")
-                    .arg(a->timeAndLabel(),
-                         QLocale().toString(d.instant.toLocalTime(), QLocale::ShortFormat)));
+            emit missed(id, AlarmRules::dayTimeLabel(d.instant, a->label.trimmed()),
+                        QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
+                                       "off or asleep, or Rousewick was not running, at that "
+                                       "time (%2). A computer that hibernates (as "
+                                       "suspend-then-hibernate does after its delay) cannot be "
+                                       "woken by any timer.")
+                            .arg(a->timeAndLabel(), QLocale().toString(d.instant.toLocalTime(),
+                                                                       QLocale::ShortFormat)));
         else if (d.outcome == Outcome::Ring) {
             due << id;
             dueAt = std::max(dueAt, d.instant);
@@ -263,11 +261,11 @@ void AlarmEngine::ring(const QList<int> &ids, const QDateTime &instant)
         if (const Alarm *a = m_alarms.find(id); a && !a->label.trimmed().isEmpty())
             what << a->label.trimmed();
     dropRing(); // the sound is opened anew just below
-    m_ring = new Ring(m_time, m_player,
-                      Ring::How{ids, instant, what.join(QLatin1Char(' ')), how.sound,
-                                how.snoozeMinutes, how.riseSeconds, how.ringMinutes,
-                                how.autoSnoozes, how.snoozeLimit},
-                      this);
+    m_ring =
+        new Ring(m_time, m_player,
+                 Ring::How{ids, instant, what.join(QLatin1Char(' ')), how.sound, how.snoozeMinutes,
+                           how.riseSeconds, how.ringMinutes, how.autoSnoozes, how.snoozeLimit},
+                 this);
     connect(m_ring, &Ring::replayCheck, this, &AlarmEngine::replayCheck);
     connect(m_ring, &Ring::changed, this, &AlarmEngine::ringStateChanged);
     connect(m_ring, &Ring::ranOut, this, &AlarmEngine::ranOut);

@@ -195,8 +195,7 @@ void AlarmList::store(const Alarm &a)
     storeRinging(a, nullptr, key, QString());
 }
 
-void AlarmList::setFirst(bool enabled, const QTime &time, const QString &sound,
-                         int snoozeMinutes)
+void AlarmList::setFirst(bool enabled, const QTime &time, const QString &sound, int snoozeMinutes)
 {
     Alarm &first = m_alarms.first();
     first.enabled = enabled;
@@ -238,8 +237,8 @@ void AlarmList::storeFirstExtras(const Alarm &changed, const Alarm &was)
 {
     const auto batch = m_settings.batch();
     const auto write = [this](const char *name, const QString &text) {
-        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
-                                 QLatin1String(name), text);
+        m_settings.WriteRegValue(HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, QLatin1String(name),
+                                 text);
     };
     if (changed.days != was.days)
         write("AlarmDays", QString::number(changed.days));

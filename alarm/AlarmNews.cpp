@@ -125,7 +125,8 @@ void AlarmNews::alarmMissed(int id, const QString &what, const QString &explaine
     notice.summary = QStringLiteral("Missed alarm");
     notice.body = what;
     notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
-    m_notices.post(MissedNoticeKey + QString::number(id), notice, [this, explained] { m_out.box(explained); });
+    m_notices.post(MissedNoticeKey + QString::number(id), notice,
+                   [this, explained] { m_out.box(explained); });
 }
 
 void AlarmNews::noticeAction(const QString &key, const QString &action)
@@ -142,4 +143,3 @@ void AlarmNews::noticeAction(const QString &key, const QString &action)
     if (action == QLatin1String("default"))
         m_out.showClock();
 }
-

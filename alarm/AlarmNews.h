@@ -30,8 +30,8 @@ public:
         std::function<void(const QString &lines)> status; // the clock's and the tray's tip
         std::function<void()> showClock;
         std::function<void(const QString &text)> box; // a missed alarm no service took
-        std::function<void()> snooze;                  // the notice's Snooze, as the menu's
-        std::function<void()> stop;                    // the notice's Stop, as Shut Off
+        std::function<void()> snooze;                 // the notice's Snooze, as the menu's
+        std::function<void()> stop;                   // the notice's Stop, as Shut Off
     };
     AlarmNews(const TimeSource &time, AlarmList &alarms, AlarmEngine &engine,
               desktop::DesktopNotices &notices, Outlets outlets, QObject *parent = nullptr);

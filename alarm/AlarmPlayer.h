@@ -34,8 +34,7 @@ public:
 class MusicAlarmPlayer final : public AlarmPlayer
 {
 public:
-    explicit MusicAlarmPlayer(std::function<MusicModule &()> player)
-        : m_player(std::move(player))
+    explicit MusicAlarmPlayer(std::function<MusicModule &()> player) : m_player(std::move(player))
     {
     }
     Opened open(const QString &path, int volume) override;

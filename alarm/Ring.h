@@ -26,7 +26,7 @@ class Ring : public QObject
 public:
     // How the leading alarm of those due rings.
     struct How {
-        QList<int> ids;   // the alarms ringing together, the leader first
+        QList<int> ids;    // the alarms ringing together, the leader first
         QDateTime instant; // their second
         QString what;      // "7:00:00 AM Work"
         QString sound;     // as the alarm has it ("" or "None": Rousewick's own)

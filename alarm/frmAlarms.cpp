@@ -82,6 +82,15 @@ frmAlarms::frmAlarms(AlarmList &alarms, const TimeSource &time)
 
 void frmAlarms::build()
 {
+    Captions c;
+    buildControls(c);
+    buildRingingControls(c);
+    layOut(c);
+    wire();
+}
+
+void frmAlarms::buildControls(Captions &c)
+{
     lstAlarms = new QListWidget(this);
     lstAlarms->setObjectName(QStringLiteral("lstAlarms"));
     lstAlarms->setAccessibleName(QStringLiteral("Alarms"));
@@ -111,7 +120,7 @@ void frmAlarms::build()
     cboTime->lineEdit()->setAccessibleName(cboTime->accessibleName());
     auto *timeCaption = caption(this, QStringLiteral("Alarm time to set"), cboTime);
     timeCaption->hide(); // said by a screen reader: a drop-down's own name is its value
-    auto *timeLabel = new QLabel(QStringLiteral("Time :"), this);
+    c.time = new QLabel(QStringLiteral("Time :"), this);
 
     for (int d = 0; d < 7; ++d) {
         chkDays[size_t(d)] = new QCheckBox(QLatin1String(DayNames[d]), this);
@@ -128,17 +137,17 @@ void frmAlarms::build()
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
     txtLabel->setAccessibleName(QStringLiteral("Label"));
     txtLabel->setMaxLength(60);
-    auto *labelCaption = caption(this, QStringLiteral("Label :"), txtLabel);
+    c.label = caption(this, QStringLiteral("Label :"), txtLabel);
     cmdSound = button("cmdSound", QStringLiteral("Select Sound"));
     lblSound = new QLabel(this);
     lblSound->setObjectName(QStringLiteral("lblSound"));
-    auto *soundCaption = caption(this, QStringLiteral("Sound :"), lblSound);
+    c.sound = caption(this, QStringLiteral("Sound :"), lblSound);
     spnSnooze = new QSpinBox(this);
     spnSnooze->setObjectName(QStringLiteral("spnSnooze"));
     spnSnooze->setRange(1, 32767);
     spnSnooze->setSuffix(QStringLiteral(" min"));
     spnSnooze->setAccessibleName(QStringLiteral("Snooze minutes"));
-    auto *snoozeCaption = caption(this, QStringLiteral("Snooze :"), spnSnooze);
+    c.snooze = caption(this, QStringLiteral("Snooze :"), spnSnooze);
     spnSnoozeLimit = new QSpinBox(this);
     spnSnoozeLimit->setObjectName(QStringLiteral("spnSnoozeLimit"));
     spnSnoozeLimit->setRange(-1, Alarm::MaxSnoozeLimit);
@@ -146,8 +155,17 @@ void frmAlarms::build()
     spnSnoozeLimit->setAccessibleName(QStringLiteral("Snoozes allowed"));
     spnSnoozeLimit->setToolTip(QStringLiteral("How many times Snooze may be pressed for one "
                                               "ringing; then only Stop silences the alarm."));
-    auto *limitCaption = caption(this, QStringLiteral("Snoozes allowed :"), spnSnoozeLimit);
+    c.limit = caption(this, QStringLiteral("Snoozes allowed :"), spnSnoozeLimit);
 
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    Look::setColour(lblProblem, QPalette::WindowText, QColor(255, 128, 0));
+}
+
+// How the alarm rings: its rise, its ringing time and the snoozes it gives itself.
+void frmAlarms::buildRingingControls(Captions &c)
+{
     // A drop-down of fixed choices, named for a screen reader and captioned.
     const auto choices = [this](const char *name, const QString &said, const QString &tip,
                                 const auto &values, const QString &unit) {
@@ -163,29 +181,28 @@ void frmAlarms::build()
                       QStringLiteral("Starts quiet and rises to full volume over this time, "
                                      "again after each snooze."),
                       Alarm::RiseChoices, QStringLiteral("s"));
-    auto *riseCaption = caption(this, QStringLiteral("Gentle rise :"), cboRise);
+    c.rise = caption(this, QStringLiteral("Gentle rise :"), cboRise);
     cboRingLimit = choices("cboRingLimit", QStringLiteral("Stop ringing after"),
                            QStringLiteral("Unanswered this long, the alarm snoozes itself; after "
                                           "its last snooze it stops and tells you it was missed."),
                            Alarm::RingChoices, QStringLiteral("min"));
-    auto *ringCaption = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
+    c.ring = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
     spnAutoSnoozes = new QSpinBox(this);
     spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
     spnAutoSnoozes->setRange(0, Alarm::MaxAutoSnoozes);
     spnAutoSnoozes->setAccessibleName(QStringLiteral("Snoozes by itself"));
-    auto *autoCaption = caption(this, QStringLiteral("Snoozes by itself :"), spnAutoSnoozes);
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    Look::setColour(lblProblem, QPalette::WindowText, QColor(255, 128, 0));
+    c.autoSnoozes = caption(this, QStringLiteral("Snoozes by itself :"), spnAutoSnoozes);
+}
 
+void frmAlarms::layOut(const Captions &c)
+{
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : {cmdAdd, cmdRemove, cmdSkip})
         buttons->addWidget(w);
     buttons->addStretch();
     auto *editor = new QGridLayout;
     editor->addWidget(chkOn, 0, 0);
-    editor->addWidget(timeLabel, 0, 1, Qt::AlignRight);
+    editor->addWidget(c.time, 0, 1, Qt::AlignRight);
     editor->addWidget(cboTime, 0, 2, 1, 2);
     auto *days = new QGridLayout;
     for (int d = 0; d < 7; ++d)
@@ -197,20 +214,20 @@ void frmAlarms::build()
         presets->addWidget(w);
     presets->addStretch();
     editor->addLayout(presets, 2, 0, 1, 4);
-    editor->addWidget(labelCaption, 3, 0, Qt::AlignRight);
+    editor->addWidget(c.label, 3, 0, Qt::AlignRight);
     editor->addWidget(txtLabel, 3, 1, 1, 3);
-    editor->addWidget(soundCaption, 4, 0, Qt::AlignRight);
+    editor->addWidget(c.sound, 4, 0, Qt::AlignRight);
     editor->addWidget(lblSound, 4, 1, 1, 2);
     editor->addWidget(cmdSound, 4, 3);
-    editor->addWidget(snoozeCaption, 5, 0, Qt::AlignRight);
+    editor->addWidget(c.snooze, 5, 0, Qt::AlignRight);
     editor->addWidget(spnSnooze, 5, 1);
-    editor->addWidget(limitCaption, 5, 2, Qt::AlignRight);
+    editor->addWidget(c.limit, 5, 2, Qt::AlignRight);
     editor->addWidget(spnSnoozeLimit, 5, 3);
-    editor->addWidget(riseCaption, 6, 0, Qt::AlignRight);
+    editor->addWidget(c.rise, 6, 0, Qt::AlignRight);
     editor->addWidget(cboRise, 6, 1);
-    editor->addWidget(ringCaption, 7, 0, Qt::AlignRight);
+    editor->addWidget(c.ring, 7, 0, Qt::AlignRight);
     editor->addWidget(cboRingLimit, 7, 1);
-    editor->addWidget(autoCaption, 7, 2, Qt::AlignRight);
+    editor->addWidget(c.autoSnoozes, 7, 2, Qt::AlignRight);
     editor->addWidget(spnAutoSnoozes, 7, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lstAlarms);
@@ -220,7 +237,10 @@ void frmAlarms::build()
     // Fits a 1024 x 600 screen with room for a panel.
     setMaximumSize(1000, 540);
     resize(520, 530);
+}
 
+void frmAlarms::wire()
+{
     connect(lstAlarms, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_loading || row < 0 || row >= m_alarms.alarms().size())
             return;

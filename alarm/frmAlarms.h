@@ -41,7 +41,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The captions beside the controls, placed with them.
+    struct Captions {
+        QLabel *time, *label, *sound, *snooze, *limit, *rise, *ring, *autoSnoozes;
+    };
     void build();
+    void buildControls(Captions &c);
+    void buildRingingControls(Captions &c);
+    void layOut(const Captions &c);
+    void wire();
     void refreshList();
     void showAlarm();
     // The edited alarm with what the controls hold; false when the time typed is no time.

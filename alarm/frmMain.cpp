@@ -73,9 +73,8 @@ frmMain::frmMain(SetupHost &host)
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     // The sound shown is the alarm's, whoever changed it (a ring with no sound chosen makes
     // the default sound the choice).
-    connect(&m_alarms, &AlarmList::changed, this, [this] {
-        lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound));
-    });
+    connect(&m_alarms, &AlarmList::changed, this,
+            [this] { lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound)); });
     connect(&m_alarms, &AlarmList::firstEdited, this, &frmMain::applyFromAlarms);
 }
 
@@ -164,6 +163,12 @@ void frmMain::buildControls()
     comboCaption->hide();
     comboCaption->setBuddy(Combo1);
 
+    buildCheckBoxes();
+}
+
+// "Disable Alarm" and "Load Clock on Windows Startup", green on black.
+void frmMain::buildCheckBoxes()
+{
     const auto check = [this](const char *name, const QString &text, QRect twips) {
         auto *c = new QCheckBox(text, this);
         c->setObjectName(QLatin1String(name));

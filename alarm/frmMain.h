@@ -95,6 +95,7 @@ private:
 
     void buildControls();
     void buildButtons();
+    void buildCheckBoxes();
     void chooseSound(const QString &path);
     // Sets the first alarm's own values in the list; the others stay.
     void commit(bool enabled, const QTime &time);

@@ -5,6 +5,8 @@
 #include "alarm/AlarmEngine.h"
 #include "alarm/AlarmNews.h"
 #include "alarm/AlarmPlayer.h"
+#include "alarm/AlarmWatch.h"
+#include "alarm/HearingCheck.h"
 #include "alarm/frmAlarms.h"
 #include "alarm/frmMain.h"
 #include "app/frmSplash.h"
@@ -15,20 +17,15 @@
 #include "core/TimeText.h"
 #include "core/Version.h"
 #include "desktop/Autostart.h"
-#include "desktop/ClockChange.h"
 #include "desktop/DesktopNotices.h"
-#include "desktop/SleepWatch.h"
 #include "desktop/TrayShell.h"
-#include "desktop/WakeAlarm.h"
 #include "desktop/WindowSystem.h"
-#include "settings/LastSeen.h"
 #include "sound/DataFolder.h"
 #include "sound/MciInterpreter.h"
 #include "sound/SoundDecoder.h"
 #include "update/frmUpChek.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QTimer>
@@ -39,22 +36,16 @@ RousewickApp::RousewickApp(Options options)
     : m_hive(options.hivePath), m_settings(m_hive),
       m_time(options.time ? options.time : &m_systemTime),
       m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
-      m_preflight(options.preflight ? std::move(options.preflight) : preflightCheck),
+      m_preflight(options.preflight ? std::move(options.preflight) : HearingCheck::ahead),
       m_trayShell(options.trayShell), m_notices(options.notices),
-      m_lastSeen(std::make_unique<settings::LastSeen>(options.hivePath))
+      m_watch(std::make_unique<AlarmWatch>(options.hivePath, *m_time, options.wakeComputer))
 {
-    // Before anything is armed (arming keeps the present instant). Without one (a first run),
-    // from now: an alarm second that passes while the program starts still rings.
-    m_lastSeenAtStart = m_lastSeen->read();
-    if (!m_lastSeenAtStart.isValid())
-        m_lastSeenAtStart = m_time->now();
-    if (options.wakeComputer) {
-        m_wake = std::make_unique<desktop::WakeAlarm>();
-        connect(m_wake.get(), &desktop::WakeAlarm::unavailableFound, this,
-                &RousewickApp::wakeProblemFound);
-        if (!m_wake->unavailable().isEmpty()) // known at once: the windows show it as they load
-            wakeProblemFound();
-    }
+    connect(m_watch.get(), &AlarmWatch::wakeProblemFound, this, [this] {
+        if (m_main)
+            m_main->showWakeNote(wakeNote());
+        if (m_clock)
+            m_clock->showWakeNote(wakeNote());
+    });
     m_hive.setWriteProblemHandler([this](const QString &problem) {
         reportSettingsProblem(
             QStringLiteral("Rousewick cannot save its settings (%1). It runs on with the "
@@ -117,43 +108,6 @@ MusicModule &RousewickApp::player()
     return *m_player;
 }
 
-// What would keep the alarm sound at `path` from being heard: a file that does not decode or is
-// too short to wake anyone, no sound server, an output that is a stand-in, unplugged, muted or
-// at zero volume. Runs on a thread of its own.
-QString RousewickApp::preflightCheck(const QString &path)
-{
-    const auto trouble = [](const QString &name) -> QString {
-        sound::SoundDecoder::Error error;
-        QElapsedTimer took;
-        took.start();
-        const auto decoder = sound::SoundDecoder::open(sound::findSound(name), &error);
-        // Opened at the alarm second on the thread that draws the clock: a file that takes long
-        // to read (a slow network folder, a huge file) would start the alarm late.
-        if (took.elapsed() > SlowSoundMs)
-            return QStringLiteral("it takes %1 seconds to read, so the alarm would start late")
-                .arg(double(took.elapsed()) / 1000.0, 0, 'f', 1);
-        if (!decoder)
-            return AlarmEngine::unplayableReason(error != sound::SoundDecoder::Error::NotFound);
-        if (decoder->frames() * 1000 < qint64(AlarmEngine::MinSoundMs) * decoder->rate())
-            return AlarmEngine::tooShortReason();
-        return QString();
-    };
-    AlarmRules::HearingFacts facts;
-    facts.sound = path;
-    facts.soundTrouble = trouble(path);
-    if (path != AlarmEngine::DefaultSound)
-        facts.defaultTrouble = trouble(AlarmEngine::DefaultSound);
-    const sound::OutputCheck output = sound::checkDefaultOutput(2000);
-    facts.server = output.server;
-    facts.outputKnown = output.known;
-    facts.outputName = output.outputName;
-    facts.dummyOutput = output.dummy;
-    facts.unplugged = output.unplugged;
-    facts.muted = output.muted;
-    facts.volumePercent = output.volumePercent;
-    return AlarmRules::hearingProblems(facts);
-}
-
 bool RousewickApp::soundOutputAvailable() const
 {
     if (m_soundOutput)
@@ -168,45 +122,7 @@ bool RousewickApp::soundOutputAvailable() const
 
 QString RousewickApp::wakeNote() const
 {
-    if (!m_wake || m_wake->unavailable().isEmpty())
-        return QString();
-    return QStringLiteral("Cannot wake this computer from sleep: %1.").arg(m_wake->unavailable());
-}
-
-// Found at the start (or said by the helper later): shown as a line in Alarm Setup and in the
-// tray icon's tip, never as a box that takes the next key; the way out is printed once.
-void RousewickApp::wakeProblemFound()
-{
-    const QString why = m_wake->unavailable();
-    QString text = wakeNote() + QStringLiteral(" Keep the computer awake (do not suspend it, "
-                                               "keep the lid open) until the alarm rings.");
-    if (why.contains(QLatin1String("cap_wake_alarm")) || why.contains(QLatin1String("helper")))
-        text += QStringLiteral(" Installing Rousewick's package gives it the right to wake the "
-                               "computer; or, as root: setcap cap_wake_alarm+ep %1")
-                    .arg(desktop::WakeAlarm::helperPath().isEmpty()
-                             ? QStringLiteral("/usr/libexec/rousewick/rousewick-wake")
-                             : desktop::WakeAlarm::helperPath());
-    std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
-    if (m_main)
-        m_main->showWakeNote(wakeNote());
-    if (m_clock)
-        m_clock->showWakeNote(wakeNote());
-}
-
-void RousewickApp::installFontSubstitutions()
-{
-    // A free chancery hand stands in for the face the clock's settings name.
-    QFont::insertSubstitutions(QStringLiteral("Black Chancery"),
-                               {QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
-                                QStringLiteral("URW Chancery L")});
-    // Liberation Sans keeps close to the width of the faces the layouts were made for, so
-    // captions fit their buttons; DejaVu Sans is wider.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Sans Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Sans Serif")});
+    return m_watch->wakeNote();
 }
 
 void RousewickApp::reportSettingsProblem(const QString &text)
@@ -245,7 +161,7 @@ void RousewickApp::splashUnloaded(bool showAbout)
     mainWindow();
     // Every alarm is armed now: what came due while the program was not running rings (a little
     // late) or is told as missed.
-    alarm().lookBack(m_lastSeenAtStart);
+    alarm().lookBack(m_watch->lastSeenAtStart());
     if (showAbout)
         RousewickApp::showAbout();
     if (m_alarmsAtStart)
@@ -300,7 +216,6 @@ frmMain &RousewickApp::mainWindow()
         m_main = std::make_unique<frmMain>(*this);
         // The window edits the first alarm and shows what the engine has to say.
         connect(&alarm(), &AlarmEngine::notice, m_main.get(), &frmMain::showNotice);
-        connect(&alarm(), &AlarmEngine::looked, this, &RousewickApp::keepLastSeen);
         news();
         m_main->Form_Load();
     }
@@ -342,35 +257,9 @@ AlarmEngine &RousewickApp::alarm()
             AlarmEngine::Parts{
                 .soundOutput = [this] { return soundOutputAvailable(); },
                 .preflight = m_preflight,
-                .wakeFor =
-                    [this](const QDateTime &instant) {
-                        if (m_wake)
-                            m_wake->wakeFor(instant);
-                        if (m_wake && m_sleepWatch)
-                            m_sleepWatch->holdSleep(instant.isValid());
-                    },
+                .wakeFor = [this](const QDateTime &instant) { m_watch->wakeFor(instant); },
             });
-    }
-    if (!m_sleepWatch) {
-        // Back from suspend: look at the alarm at once, not at the next tick.
-        m_sleepWatch = std::make_unique<desktop::SleepWatch>();
-        const auto lookAgain = [this] {
-            if (m_alarm->watching())
-                m_alarm->Timer1_Timer();
-        };
-        connect(m_sleepWatch.get(), &desktop::SleepWatch::resumed, m_alarm.get(), lookAgain);
-        // About to sleep: the wake-up is worked out again (the alarm or the clock may have
-        // changed since), before the lock that held the sleep back is let go.
-        connect(m_sleepWatch.get(), &desktop::SleepWatch::goingToSleep, m_alarm.get(), lookAgain);
-        // ... and the lock is let go only once the helper has the new instant.
-        if (m_wake) {
-            m_sleepWatch->setSleepReady([this] { return m_wake->settled(); });
-            connect(m_wake.get(), &desktop::WakeAlarm::answered, m_sleepWatch.get(),
-                    &desktop::SleepWatch::sleepReadyChanged);
-        }
-        // The wall clock was set: the wake is aimed again at once.
-        m_clockChange = std::make_unique<desktop::ClockChange>();
-        connect(m_clockChange.get(), &desktop::ClockChange::changed, m_alarm.get(), lookAgain);
+        m_watch->attach(*m_alarm);
     }
     return *m_alarm;
 }
@@ -473,18 +362,6 @@ AlarmNews &RousewickApp::news()
                 .stop = [this] { shutOffAlarm(); },
             });
     return *m_news;
-}
-
-void RousewickApp::keepLastSeen(const QDateTime &now, bool decided)
-{
-    if (!decided)
-        return;
-    QString error;
-    if (!m_lastSeen->write(now, &error))
-        std::fprintf(stderr,
-                     "rousewick: cannot keep when the alarms were last looked at in %s "
-                     "(%s); after a restart, alarms missed meanwhile may not be told.\n",
-                     qPrintable(m_lastSeen->filePath()), qPrintable(error));
 }
 
 QWidget &RousewickApp::setupWindow()

@@ -22,6 +22,7 @@
 #include <memory>
 
 class AlarmEngine;
+class AlarmWatch;
 class AlarmNews;
 class AlarmPlayer;
 class frmSplash;
@@ -79,9 +80,6 @@ public:
     RousewickApp() : RousewickApp(Options{}) {}
     ~RousewickApp() override;
 
-    // Fonts the program's settings name that Linux does not have.
-    static void installFontSubstitutions();
-
     // Reads the settings file (telling the user when it has to be set aside) and shows the
     // splash window, which carries the start on.
     void start();
@@ -94,9 +92,6 @@ public:
     MusicModule &player();
     bool soundOutputAvailable() const override;
     QString wakeNote() const override;
-    static QString preflightCheck(const QString &path);
-    // A sound that takes longer than this to open is told ahead of the alarm.
-    static constexpr qint64 SlowSoundMs = 500;
     // The alarm engine, created on first use.
     AlarmEngine &alarm();
     // Every alarm (read from the settings when first asked for).
@@ -171,7 +166,6 @@ signals:
 private:
     void reportSettingsProblem(const QString &text);
     void showAlarmStatus();
-    void keepLastSeen(const QDateTime &now, bool decided);
 
     settings::RegistryHive m_hive;
     modRegSettings m_settings;
@@ -179,10 +173,6 @@ private:
     const TimeSource *m_time;
     frmSplash *m_splash = nullptr; // until it unloads itself
     MusicModule::Send m_playerSend;
-    std::unique_ptr<desktop::SleepWatch> m_sleepWatch;
-    std::unique_ptr<desktop::ClockChange> m_clockChange;
-    std::unique_ptr<desktop::WakeAlarm> m_wake;
-    void wakeProblemFound();
     std::function<bool()> m_soundOutput;
     std::function<QString(const QString &path)> m_preflight;
     std::unique_ptr<sound::MciInterpreter> m_mci;
@@ -202,7 +192,6 @@ private:
     bool m_alarmsAtStart = false;
     std::unique_ptr<desktop::DesktopNotices> m_ownNotices;
     desktop::DesktopNotices *m_notices;
-    std::unique_ptr<settings::LastSeen> m_lastSeen;
-    QDateTime m_lastSeenAtStart; // read before anything is armed
+    std::unique_ptr<AlarmWatch> m_watch; // made first: it reads when the alarms were last seen
     std::function<void()> m_quit;
 };

@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
             return reportHandOver(answer, QString());
     }
 
-    RousewickApp::installFontSubstitutions();
+    Look::installFontSubstitutions();
     WindowRoles::install();
     RousewickApp::Options options;
     options.wakeComputer = true;

@@ -14,6 +14,23 @@
 namespace Look
 {
 
+// Fonts the program's settings name that Linux does not have, mapped to free ones.
+inline void installFontSubstitutions()
+{
+    // A free chancery hand stands in for the face the clock's settings name.
+    QFont::insertSubstitutions(QStringLiteral("Black Chancery"),
+                               {QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus"),
+                                QStringLiteral("URW Chancery L")});
+    // Liberation Sans keeps close to the width of the faces the layouts were made for, so
+    // captions fit their buttons; DejaVu Sans is wider.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
+}
+
 inline const QColor Green(0, 255, 0);
 
 inline void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)

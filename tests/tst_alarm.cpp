@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "SoundGen.h"
 
+#include "alarm/HearingCheck.h"
 #include "alarm/frmMain.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
@@ -942,11 +943,11 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("blip.wav"));
         QCOMPARE(SoundGen::writeTone(file.toStdString(), 1000, 0.4, 44100), std::string());
-        const QString problems = RousewickApp::preflightCheck(file);
+        const QString problems = HearingCheck::ahead(file);
         QVERIFY2(problems.contains(QStringLiteral("\"%1\" cannot be played (%2)")
                                        .arg(file, AlarmEngine::tooShortReason())),
                  qPrintable(problems));
-        const QString alarmWav = RousewickApp::preflightCheck(AlarmEngine::DefaultSound);
+        const QString alarmWav = HearingCheck::ahead(AlarmEngine::DefaultSound);
         QVERIFY2(!alarmWav.contains(QStringLiteral("cannot be played")), qPrintable(alarmWav));
     }
 

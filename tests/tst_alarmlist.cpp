@@ -269,7 +269,7 @@ private slots:
         AlarmList list(settings);
         list.load();
         list.setFirst(true, QTime(6, 30), QString(), 10); // Alarm Setup's, every day
-        const int work = list.add();                         // 7:00 on work days
+        const int work = list.add();                      // 7:00 on work days
         Alarm w = *list.find(work);
         w.time = QTime(6, 30);
         w.label = QStringLiteral("Work");

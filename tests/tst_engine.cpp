@@ -126,20 +126,26 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("state");
-        QTest::newRow("armed") << "" << "silent closed opens 0";
-        QTest::newRow("rings at its second") << "at 7:00" << "ring 1 replaying playing opens 1";
-        QTest::newRow("the sound at its end starts again")
-            << "at 7:00, end, replay" << "ring 1 replaying playing opens 2";
+        QTest::newRow("armed") << ""
+                               << "silent closed opens 0";
+        QTest::newRow("rings at its second") << "at 7:00"
+                                             << "ring 1 replaying playing opens 1";
+        QTest::newRow("the sound at its end starts again") << "at 7:00, end, replay"
+                                                           << "ring 1 replaying playing opens 2";
         QTest::newRow("Space snoozes and keeps the replay check")
-            << "at 7:00, space" << "ring 1 snoozing replaying paused opens 1";
+            << "at 7:00, space"
+            << "ring 1 snoozing replaying paused opens 1";
         QTest::newRow("a snooze caught between repetitions is not undone")
-            << "at 7:00, end, space, replay" << "ring 1 snoozing replaying paused opens 1";
+            << "at 7:00, end, space, replay"
+            << "ring 1 snoozing replaying paused opens 1";
         QTest::newRow("the menu's snooze waits with the replay check off")
-            << "at 7:00, menu" << "ring 1 snoozing paused opens 1";
+            << "at 7:00, menu"
+            << "ring 1 snoozing paused opens 1";
         QTest::newRow("back from a snooze") << "at 7:00, menu, +5m"
                                             << "ring 1 replaying playing opens 1";
         // Every way to stop ends the ring whole, a snooze included.
-        QTest::newRow("stop") << "at 7:00, stop" << "silent closed opens 1";
+        QTest::newRow("stop") << "at 7:00, stop"
+                              << "silent closed opens 1";
         QTest::newRow("stop during a snooze") << "at 7:00, space, stop, +5m"
                                               << "silent closed opens 1";
         QTest::newRow("esc during a snooze") << "at 7:00, menu, esc, +5m"
@@ -148,19 +154,24 @@ private slots:
                                                            << "silent closed opens 1";
         // The next alarm after a snooze that was stopped rings and repeats in full.
         QTest::newRow("the next alarm after a stopped snooze repeats")
-            << "at 7:00, space, stop, at 7:03, end, replay" << "ring 2 replaying playing opens 3";
+            << "at 7:00, space, stop, at 7:03, end, replay"
+            << "ring 2 replaying playing opens 3";
         // An alarm due while another rings or snoozes takes its place whole.
-        QTest::newRow("due during a ring") << "at 7:00, at 7:03" << "ring 2 replaying playing opens 2";
-        QTest::newRow("due during a snooze")
-            << "at 7:00, menu, at 7:03, end, replay" << "ring 2 replaying playing opens 3";
+        QTest::newRow("due during a ring") << "at 7:00, at 7:03"
+                                           << "ring 2 replaying playing opens 2";
+        QTest::newRow("due during a snooze") << "at 7:00, menu, at 7:03, end, replay"
+                                             << "ring 2 replaying playing opens 3";
         // Removed while it rings, an alarm stops ringing; switched off, it rings on.
-        QTest::newRow("removed while ringing") << "at 7:00, remove 1" << "silent closed opens 1";
+        QTest::newRow("removed while ringing") << "at 7:00, remove 1"
+                                               << "silent closed opens 1";
         QTest::newRow("removed while snoozing") << "at 7:00, space, remove 1, +5m"
                                                 << "silent closed opens 1";
-        QTest::newRow("another removed") << "at 7:00, remove 2" << "ring 1 replaying playing opens 1";
+        QTest::newRow("another removed") << "at 7:00, remove 2"
+                                         << "ring 1 replaying playing opens 1";
         QTest::newRow("switched off while ringing") << "at 7:00, off 1"
                                                     << "ring 1 replaying playing opens 1";
-        QTest::newRow("snooze with nothing ringing") << "space, +5m" << "silent closed opens 0";
+        QTest::newRow("snooze with nothing ringing") << "space, +5m"
+                                                     << "silent closed opens 0";
     }
     void states()
     {

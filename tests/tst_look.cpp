@@ -13,6 +13,7 @@
 #include "app/frmSplash.h"
 #include "clock/FontColorDialog.h"
 #include "clock/frmClock.h"
+#include "core/Look.h"
 #include "update/frmUpChek.h"
 
 #include <QAbstractButton>
@@ -170,7 +171,7 @@ private slots:
             qEnvironmentVariable("ROUSEWICK_SCREENSHOTS", QStringLiteral(BUILD_DIR "/screenshots"));
         QDir().mkpath(folder);
         shots = QDir(folder);
-        RousewickApp::installFontSubstitutions(); // as the program does
+        Look::installFontSubstitutions(); // as the program does
         RousewickApp::Options options;
         options.hivePath = dir.filePath(QStringLiteral("registry.reg"));
         app = std::make_unique<RousewickApp>(options);
