@@ -18,7 +18,12 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DROUSEWICK_SANITIZE=ON \
 cmake --build build-sanitize -j"$jobs"
 ./scripts/check.sh
 
-ctest --test-dir build-sanitize --output-on-failure -L unit -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -L stress
-ctest --test-dir build --output-on-failure -j"$jobs"
+# Each test's time is printed at the end, whatever the outcome.
+reports=(build-sanitize/unit.xml build-sanitize/stress.xml build/all.xml)
+rm -f "${reports[@]}"
+trap 'python3 scripts/test-times.py "${reports[@]}"' EXIT
+ctest --test-dir build-sanitize --output-on-failure -L unit -j"$jobs" --output-junit unit.xml
+ctest --test-dir build-sanitize --output-on-failure -L stress --output-junit stress.xml
+# The end-to-end tests run side by side (each has its own display, bus and sound server).
+ctest --test-dir build --output-on-failure -j"$jobs" --output-junit all.xml
 ./fuzz/run.sh 20

@@ -47,13 +47,16 @@ use_private_runtime() {
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# Xvfb picks a free display number itself and says which (-displayfd): end-to-end tests run
+# side by side, and two that looked for a free number at once would both take the same.
 start_xvfb() {
     local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+    exec {xvfb_fd}<> <(:)
+    Xvfb -displayfd "$xvfb_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
+    read -r -t 10 -u "$xvfb_fd" n || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    exec {xvfb_fd}<&-
     export DISPLAY=":$n"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     wait_for 10 xdpyinfo || fail "Xvfb did not start on $DISPLAY"
