@@ -16,7 +16,10 @@ AlarmWatch::AlarmWatch(const QString &settingsPath, const TimeSource &time, bool
 {
     // Before anything is armed (arming keeps the present instant). Without one (a first run),
     // from now: an alarm second that passes while the program starts still rings.
-    m_lastSeenAtStart = m_lastSeen->read();
+    QString problem;
+    m_lastSeenAtStart = m_lastSeen->read(&problem);
+    if (!problem.isEmpty())
+        keepLastSeenProblem(problem);
     if (!m_lastSeenAtStart.isValid())
         m_lastSeenAtStart = time.now();
     if (wakeComputer) {
@@ -93,8 +96,17 @@ void AlarmWatch::keepLastSeen(const QDateTime &now, bool decided)
         return;
     QString error;
     if (!m_lastSeen->write(now, &error))
-        std::fprintf(stderr,
-                     "rousewick: cannot keep when the alarms were last looked at in %s "
-                     "(%s); after a restart, alarms missed meanwhile may not be told.\n",
-                     qPrintable(m_lastSeen->filePath()), qPrintable(error));
+        keepLastSeenProblem(error);
+}
+
+// Said once for each new trouble, not at every alarm looked at.
+void AlarmWatch::keepLastSeenProblem(const QString &why)
+{
+    if (why == m_lastSeenProblem)
+        return;
+    m_lastSeenProblem = why;
+    std::fprintf(stderr,
+                 "rousewick: cannot keep when the alarms were last looked at in %s (%s); after "
+                 "a restart, alarms missed meanwhile may not be told.\n",
+                 qPrintable(m_lastSeen->filePath()), qPrintable(why));
 }

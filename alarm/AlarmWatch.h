@@ -50,9 +50,11 @@ signals:
 private:
     void tellWakeProblem();
     void keepLastSeen(const QDateTime &now, bool decided);
+    void keepLastSeenProblem(const QString &why);
 
     std::unique_ptr<settings::LastSeen> m_lastSeen;
     QDateTime m_lastSeenAtStart;
+    QString m_lastSeenProblem; // last said, so it is said once
     std::unique_ptr<desktop::WakeAlarm> m_wake;
     std::unique_ptr<desktop::SleepWatch> m_sleepWatch;
     std::unique_ptr<desktop::ClockChange> m_clockChange;

@@ -137,6 +137,8 @@ void RousewickApp::reportSettingsProblem(const QString &text)
 void RousewickApp::start()
 {
     const auto loaded = m_hive.load(m_time->now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (!loaded.recovered.isEmpty())
+        reportSettingsProblem(loaded.recovered);
     if (loaded.unreadable) {
         reportSettingsProblem(
             QStringLiteral("Rousewick cannot use its settings file. %1\n\nUntil then it runs "

@@ -42,18 +42,13 @@ int printNextAlarm()
         std::printf("%s\n", answer.reply.constData());
         return 0;
     }
-    const QString path = settings::RegistryHive::defaultPath();
-    QFile file(path);
-    settings::RegistryHive hive;
-    if (file.open(QIODevice::ReadOnly)) {
-        QString error;
-        auto parsed = settings::RegistryHive::parse(file.read(1 << 20), &error);
-        if (!parsed) {
-            std::fprintf(stderr, "rousewick --next: the settings file %s does not read (%s).\n",
-                         qPrintable(path), qPrintable(error));
-            return 1;
-        }
-        hive.adopt(std::move(*parsed));
+    // The settings file by the program's own rules and limits: never a pipe that would hang,
+    // never another's link, and nothing on disk changed by a question.
+    settings::RegistryHive hive(settings::RegistryHive::defaultPath());
+    if (const auto read = hive.peek(); !read.ok) {
+        std::fprintf(stderr, "rousewick --next: the settings file %s does not read (%s).\n",
+                     qPrintable(hive.filePath()), qPrintable(read.error));
+        return 1;
     }
     modRegSettings settings(hive);
     AlarmList alarms(settings);

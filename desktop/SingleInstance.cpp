@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -43,6 +44,8 @@ QString displayKey()
     return QStringLiteral("x11-") + display;
 }
 
+// Whoever is at the other end of the socket, as the kernel knows it: on both ends, only this
+// user's own processes are talked to.
 bool peerIsSameUser(QLocalSocket *socket)
 {
     ucred credentials{};
@@ -115,8 +118,31 @@ QString SingleInstance::rendezvousPath()
     return runtime + QStringLiteral("/rousewick/") + displayKey();
 }
 
+// The runtime folder the rendezvous lives in must be the user's alone: in a folder another user
+// owns or may write in, a stranger could put a socket of theirs in the program's place.
+static QString runtimeFolderProblem(const QString &runtime)
+{
+    struct stat info {
+    };
+    if (lstat(QFile::encodeName(runtime).constData(), &info) != 0)
+        return QString(); // not there yet: made private below
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("the runtime folder %1 is not a folder").arg(runtime);
+    if (info.st_uid != getuid())
+        return QStringLiteral("the runtime folder %1 belongs to another user").arg(runtime);
+    if ((info.st_mode & 077) != 0)
+        return QStringLiteral("the runtime folder %1 is open to other users (mode %2, not 0700)")
+            .arg(runtime, QString::number(info.st_mode & 07777, 8));
+    return QString();
+}
+
 bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
 {
+    if (const QString problem = runtimeFolderProblem(QFileInfo(folder).path());
+        !problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
     const QByteArray path = QFile::encodeName(folder);
     if (mkdir(path.constData(), 0700) != 0 && errno == ENOENT) {
         // The runtime folder itself is missing (no XDG_RUNTIME_DIR): make it, private. Only a
@@ -183,10 +209,15 @@ void SingleInstance::serve()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket)) {
+        // A peer that never sends a whole command is not held for ever, nor are many at once.
+        if (!peerIsSameUser(socket) || m_peers >= SingleInstance::MaxPeers) {
             socket->abort();
+            socket->deleteLater();
             continue;
         }
+        ++m_peers;
+        connect(socket, &QObject::destroyed, this, [this] { --m_peers; });
+        QTimer::singleShot(m_peerTimeoutMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
             if (!socket->canReadLine()) {
                 if (socket->bytesAvailable() > 64)
@@ -215,6 +246,12 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     Answer answer;
     // Talk only to a rendezvous in a folder of ours that nobody else can enter.
     const QString folder = QFileInfo(path).path();
+    if (const QString problem = runtimeFolderProblem(QFileInfo(folder).path());
+        !problem.isEmpty()) {
+        answer.error =
+            QStringLiteral("%1 is not a private folder of this user: %2").arg(folder, problem);
+        return answer;
+    }
     if (QFileInfo(path).exists() || QFileInfo(folder).exists()) {
         mode_t mode = 0;
         if (!ownershipProblem(folder, &mode).isEmpty() || (mode & 077) != 0) {
@@ -245,6 +282,10 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
             return answer;
         }
         QThread::msleep(50);
+    }
+    if (!peerIsSameUser(&socket)) {
+        answer.error = QStringLiteral("the program listening at %1 is another user's").arg(path);
+        return answer;
     }
     socket.write(command + '\n');
     socket.flush();

@@ -43,6 +43,11 @@ public:
     // The folder of the rendezvous: made when missing, refused unless it is ours and private.
     static bool securePrivateFolder(const QString &folder, QString *error);
 
+    // How long a later start may take to send its whole command before it is dropped.
+    static constexpr int PeerTimeoutMs = 3000;
+    void setPeerTimeoutMs(int ms) { m_peerTimeoutMs = ms; }
+    static constexpr int MaxPeers = 16;
+
     // Answers a question ("next") with text of its own instead of "ok"; empty: "ok".
     void setAnswer(std::function<QByteArray(const QString &command)> answer)
     {
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
     std::function<QByteArray(const QString &)> m_answer;
+    int m_peers = 0; // later starts connected and not yet answered
+    int m_peerTimeoutMs = PeerTimeoutMs;
 };
 
 } // namespace desktop

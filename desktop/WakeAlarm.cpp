@@ -173,8 +173,16 @@ void WakeAlarm::readAnswers()
             m_unavailable = line.mid(13);
             emit unavailableFound(m_unavailable);
         }
-        // "set <instant> …" answers for that instant; a refusal answers for the last one sent.
-        if (line.startsWith(QLatin1String("set ")))
+        // A good instant the timer could not be set for is no wake: the computer cannot be
+        // woken, and the user is told why, as for a helper that cannot start.
+        if (line.startsWith(QLatin1String("failed: ")) && m_unavailable.isEmpty()) {
+            m_unavailable = QStringLiteral("its waking timer could not be set: %1")
+                                .arg(line.section(QLatin1Char(' '), 2));
+            emit unavailableFound(m_unavailable);
+        }
+        // "set <instant> …" and "failed: <instant> …" answer for that instant; a refusal
+        // answers for the last one sent.
+        if (line.startsWith(QLatin1String("set ")) || line.startsWith(QLatin1String("failed: ")))
             m_answered = line.section(QLatin1Char(' '), 1, 1).toLongLong();
         else if (line.startsWith(QLatin1String("refused: ")))
             m_answered = m_sent;

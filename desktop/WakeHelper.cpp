@@ -2,8 +2,9 @@
 // rousewick-wake: holds one timer that wakes a suspended computer a little before the alarm.
 // Only libc and logind's session library, and installed with the one capability it needs
 // (CAP_WAKE_ALARM), so that the program itself carries none. It serves only a user who sits at
-// this computer (a local session on a seat, as logind grants such rights), lets the capability
-// go as soon as its timer is made, and keeps no descriptor it was handed but its input and output.
+// this computer (a local session on a seat, as logind grants such rights), keeps that one
+// capability and no other (the kernel asks for it again each time the timer is set), can gain
+// none by running anything, and keeps no descriptor it was handed but its input and output.
 //
 // Reads lines on standard input: an alarm instant in seconds since the epoch replaces the one
 // held (the timer is set that instant minus the lead, or a few seconds from now when that is
@@ -14,6 +15,7 @@
 //   unavailable: <why>         it could not (and the helper ends with status 3)
 //   set <instant> <wake>       an instant taken; the computer wakes at <wake>
 //   refused: <line>            a line that is no instant to come
+//   failed: <instant> <why>    a good instant the timer could not be set for
 //   woke                       the timer went off; the helper ends
 //
 // Options: --lead SECONDS (0 to 3600, default 60); --clock realtime, an ordinary clock in place
@@ -95,11 +97,25 @@ bool callerSitsAtASeat(const char **why)
     return true;
 }
 
-// Lets every capability go, for good: the timer, once made, needs none.
-void dropCapabilities()
+// Keeps CAP_WAKE_ALARM alone (`keepWake`), or nothing: every other capability goes, from the
+// bounding set too where the helper may change it (it runs as root), and no program it could
+// run gains any.
+void keepOnlyWakeAlarm(bool keepWake)
 {
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    for (int cap = 0; cap <= 63; ++cap)
+        if (cap != CAP_WAKE_ALARM && prctl(PR_CAPBSET_READ, cap, 0, 0, 0) == 1)
+            prctl(PR_CAPBSET_DROP, cap, 0, 0, 0); // refused without CAP_SETPCAP: nothing lost
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2] = {};
+    if (keepWake) {
+        data[CAP_TO_INDEX(CAP_WAKE_ALARM)].effective = CAP_TO_MASK(CAP_WAKE_ALARM);
+        data[CAP_TO_INDEX(CAP_WAKE_ALARM)].permitted = CAP_TO_MASK(CAP_WAKE_ALARM);
+        if (syscall(SYS_capset, &header, data) == 0)
+            return;
+        data[CAP_TO_INDEX(CAP_WAKE_ALARM)] = {};
+    }
     syscall(SYS_capset, &header, data);
 }
 
@@ -186,13 +202,13 @@ int main(int argc, char *argv[])
     }
     const char *why = nullptr;
     if (!ordinaryClock && !callerSitsAtASeat(&why)) {
-        dropCapabilities();
+        keepOnlyWakeAlarm(false);
         std::printf("unavailable: %s\n", why);
         answered();
         return 3;
     }
     if (!ordinaryClock && !hasRealTimeClock()) {
-        dropCapabilities();
+        keepOnlyWakeAlarm(false);
         std::printf("unavailable: this computer has no real-time clock that can wake it\n");
         answered();
         return 3;
@@ -200,7 +216,8 @@ int main(int argc, char *argv[])
     const int timer =
         timerfd_create(ordinaryClock ? CLOCK_REALTIME : CLOCK_REALTIME_ALARM, TFD_CLOEXEC);
     const int made = errno;
-    dropCapabilities();
+    // An ordinary clock needs no right at all; the waking one needs its own at every setting.
+    keepOnlyWakeAlarm(!ordinaryClock && timer >= 0);
     if (timer < 0) {
         if (made == EPERM)
             std::printf("unavailable: it lacks the right to wake the computer (the capability "
@@ -252,7 +269,10 @@ int main(int argc, char *argv[])
                 if (timerfd_settime(timer, TFD_TIMER_ABSTIME, &when, nullptr) == 0)
                     std::printf("set %lld %lld\n", instant, wake);
                 else
-                    std::printf("refused: %s\n", line);
+                    std::printf("failed: %lld %s\n", instant,
+                                errno == EPERM ? "it lacks the right to wake the computer (the "
+                                                 "capability cap_wake_alarm)"
+                                               : std::strerror(errno));
             }
             answered();
         }

@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -257,14 +260,24 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
         dropTmp();
         return {QStringLiteral("cannot write %1: %2").arg(tmpPath, errnoText(error))};
     }
-    if (beforeCommit && !beforeCommit())
+    const bool inPlace = place->exists && place->info.st_nlink > 1;
+    if (!inPlace && beforeCommit && !beforeCommit())
         return {QString(), true};
 
     // 5. The replacement in one step, in the same folder; a file with other hard links is
-    //    written in place instead (a rename would part it from them), its whole new text kept
-    //    in the temporary file until that is done.
+    //    written in place instead (a rename would part it from them). Its whole new text is
+    //    first made the journal beside it, on the disk, so that a crash in the middle of the
+    //    write leaves it to be taken from there at the next start (recoverInPlace).
     const QByteArray name = QFile::encodeName(place->name);
-    if (place->exists && place->info.st_nlink > 1) {
+    if (inPlace) {
+        const QByteArray journal = name + InPlaceSuffix;
+        if (::renameat(folder, QFile::encodeName(tmpName).constData(), folder,
+                       journal.constData()) != 0) {
+            error = errno;
+            dropTmp();
+            return {QStringLiteral("cannot replace %1: %2").arg(place->path(), errnoText(error))};
+        }
+        ::fsync(folder);
         const Fd out(
             ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat now {
@@ -274,12 +287,15 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
             error = out.isOpen() ? EAGAIN : errno;
         else if (::ftruncate(out.get(), 0) != 0)
             error = errno;
+        else if (beforeCommit && !beforeCommit())
+            return {QString(), true}; // a crash inside the write: the file is torn
         else
             error = writeAll(out.get(), bytes);
         if (error)
             return {QStringLiteral("cannot replace %1: %2 (its new text is in %3)")
-                        .arg(place->path(), errnoText(error), tmpPath)};
-        dropTmp();
+                        .arg(place->path(), errnoText(error),
+                             place->folderPath + QLatin1Char('/') + QFile::decodeName(journal))};
+        ::unlinkat(folder, journal.constData(), 0);
     } else if (::renameat(folder, QFile::encodeName(tmpName).constData(), folder,
                           name.constData()) != 0) {
         error = errno;
@@ -290,6 +306,87 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
     // 6. The folder's new entry on the disk too.
     ::fsync(folder);
     return {};
+}
+
+// A file of the program's own making in the settings folder: a regular file of the user's with
+// one name, not another's and not a link.
+static bool ownPlainFile(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::getuid() && info.st_nlink == 1;
+}
+
+QString recoverInPlace(const QString &path)
+{
+    QString why;
+    const std::optional<Place> place = locate(path, false, &why);
+    if (!place || !place->exists || !S_ISREG(place->info.st_mode))
+        return QString();
+    const int folder = place->folder.get();
+    const QByteArray journal = QFile::encodeName(place->name) + InPlaceSuffix;
+    const Fd in(
+        ::openat(folder, journal.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {
+    };
+    if (!in.isOpen() || ::fstat(in.get(), &info) != 0 || !ownPlainFile(info))
+        return QString();
+    QFile reader;
+    if (!reader.open(in.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return QString();
+    const QByteArray bytes = reader.readAll();
+    reader.close();
+    const Fd out(::openat(folder, QFile::encodeName(place->name).constData(),
+                          O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    int error = 0;
+    if (!out.isOpen())
+        error = errno;
+    else if (::ftruncate(out.get(), 0) != 0)
+        error = errno;
+    else
+        error = writeAll(out.get(), bytes);
+    if (error)
+        return QStringLiteral("The settings file %1 was being written when Rousewick last ended, "
+                              "and could not be mended (%2); its whole text is in %3.")
+            .arg(place->path(), errnoText(error),
+                 place->folderPath + QLatin1Char('/') + QFile::decodeName(journal));
+    ::unlinkat(folder, journal.constData(), 0);
+    ::fsync(folder);
+    return QStringLiteral("The settings file %1 was being written when Rousewick last ended; its "
+                          "whole text was kept aside and has been put back.")
+        .arg(place->path());
+}
+
+int sweepTemporaries(const QString &path, qint64 olderThanSeconds)
+{
+    QString why;
+    const std::optional<Place> place = locate(path, false, &why);
+    if (!place)
+        return 0;
+    // Only names of the form saves give them ("registry.reg.0123abcd.tmp").
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[0-9a-f]{8}\\.tmp$").arg(QRegularExpression::escape(place->name)));
+    const int copy = ::fcntl(place->folder.get(), F_DUPFD_CLOEXEC, 0);
+    DIR *dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!dir) {
+        if (copy >= 0)
+            ::close(copy);
+        return 0;
+    }
+    ::rewinddir(dir);
+    int removed = 0;
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        struct stat info {
+        };
+        if (!ours.match(name).hasMatch() ||
+            ::fstatat(place->folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !ownPlainFile(info) || now - info.st_mtime < olderThanSeconds)
+            continue; // another's, a link, or a save under way (by another start)
+        if (::unlinkat(place->folder.get(), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 QString shellQuoted(const QString &text)

@@ -68,6 +68,17 @@ struct SaveResult {
 SaveResult replaceFile(const QString &path, const QByteArray &bytes,
                        const std::function<bool()> &beforeCommit = {});
 
+// Beside a file written in place (it has other hard links), its whole new text while the write
+// goes on: "registry.reg.in-place".
+inline constexpr const char InPlaceSuffix[] = ".in-place";
+// A file at `path` whose in-place write was cut short (its journal is still there) is written
+// again from the journal; what was done is said in the text returned, empty when nothing was.
+QString recoverInPlace(const QString &path);
+// Removes the temporary files that saves of `path` left behind when they were killed: only the
+// user's own regular files of the name saves give them, untouched for `olderThanSeconds`.
+// Returns how many went.
+int sweepTemporaries(const QString &path, qint64 olderThanSeconds = 60);
+
 // Quoted for a POSIX shell: the text stays as it is, `$` and all.
 QString shellQuoted(const QString &text);
 

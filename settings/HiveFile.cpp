@@ -61,13 +61,31 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
     return result;
 }
 
+RegistryHive::LoadResult RegistryHive::peek()
+{
+    LoadResult result = read(QString());
+    m_readOnly = true; // a look only: nothing is ever written back
+    return result;
+}
+
 RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
+{
+    return read(stamp);
+}
+
+RegistryHive::LoadResult RegistryHive::read(const QString &stamp)
 {
     LoadResult result;
     m_roots.clear();
     if (m_path.isEmpty())
         return result;
     m_readOnly = false;
+    // What an earlier run left half done: a write in place cut short is finished from its
+    // journal, and the temporary files of killed saves go (not by a look only).
+    if (!stamp.isEmpty()) {
+        result.recovered = FileSafety::recoverInPlace(m_path);
+        FileSafety::sweepTemporaries(m_path);
+    }
     struct stat info {
     };
     if (::stat(QFile::encodeName(m_path).constData(), &info) != 0) {
@@ -117,6 +135,8 @@ RegistryHive::LoadResult RegistryHive::load(const QString &stamp)
     }
     result.ok = false;
     result.error = error;
+    if (stamp.isEmpty())
+        return result;
     // Through a link, the file itself is set aside and the link stays, for the next save.
     const QString aside = place->name + QStringLiteral(".bad-") + stamp;
     if (::renameat(place->folder.get(), QFile::encodeName(place->name).constData(),

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LastSeen.h"
 
+#include "settings/FileSafety.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace settings
 {
@@ -14,25 +18,46 @@ LastSeen::LastSeen(const QString &hivePath)
 {
 }
 
-QDateTime LastSeen::read() const
+// By the settings file's rules: a link is followed only when it is the user's own, and only a
+// regular file is read, opened so that a pipe or a device planted there can never block.
+QDateTime LastSeen::read(QString *problem) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString why;
+    const auto place = FileSafety::locate(m_path, false, &why);
+    if (place && place->exists && !S_ISREG(place->info.st_mode))
+        why = QStringLiteral("%1 is %2, not a file Rousewick keeps; it is left alone")
+                  .arg(place->path(), FileSafety::kindOf(place->info.st_mode));
+    if (!place || !why.isEmpty()) {
+        if (problem)
+            *problem = why;
         return QDateTime();
-    const QByteArray text = file.read(64).trimmed();
+    }
+    if (!place->exists)
+        return QDateTime();
+    const FileSafety::Fd fd(::openat(place->folder.get(),
+                                     QFile::encodeName(place->name).constData(),
+                                     O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {
+    };
+    if (!fd.isOpen() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QDateTime();
+    char buffer[64];
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got <= 0)
+        return QDateTime();
+    const QByteArray text = QByteArray(buffer, int(got)).trimmed();
     const QDateTime instant = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
     return instant.isValid() ? instant.toUTC() : QDateTime();
 }
 
 bool LastSeen::write(const QDateTime &instant, QString *error) const
 {
-    QDir().mkpath(QFileInfo(m_path).path());
-    QSaveFile file(m_path);
     const QByteArray text = instant.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    const FileSafety::SaveResult saved = FileSafety::replaceFile(m_path, text);
+    if (saved.problem.isEmpty())
         return true;
     if (error)
-        *error = file.errorString();
+        *error = saved.problem;
     return false;
 }
 

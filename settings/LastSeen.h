@@ -17,9 +17,12 @@ public:
     // Beside the settings file at `hivePath`.
     explicit LastSeen(const QString &hivePath);
     QString filePath() const { return m_path; }
-    // The instant kept; invalid when there is none or it does not read.
-    QDateTime read() const;
-    // Keeps `instant`; false (with the reason in `error`) when it cannot be written.
+    // The instant kept; invalid when there is none or it does not read. What stands at its
+    // place that is not to be read (another's link, a pipe, a device) is said in `problem`.
+    QDateTime read(QString *problem = nullptr) const;
+    // Keeps `instant`, by the settings file's rules (written whole in one step, through the
+    // user's own links only, never over what is not a regular file); false (with the reason
+    // in `error`) when it cannot be written.
     bool write(const QDateTime &instant, QString *error = nullptr) const;
 
 private:

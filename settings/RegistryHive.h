@@ -67,10 +67,15 @@ public:
         // The file is there but could not be opened: it is left alone, and nothing is written
         // to it while the program runs; `error` says why and what the user can do.
         bool unreadable = false;
+        // A write cut short by a crash was finished from its journal: what to tell the user.
+        QString recovered;
     };
     // Reads the file. A file that does not parse is renamed to "<path>.bad-<stamp>" and the
     // hive starts empty; the caller tells the user.
     LoadResult load(const QString &stamp);
+    // Reads the file by the same rules and limits, changing nothing on disk (nothing set aside,
+    // mended or swept) and writing nothing afterwards: for a question asked from outside.
+    LoadResult peek();
 
     // While a Batch lives, changes stay in memory; the last Batch to end writes them all in one
     // atomic replacement of the file. Batches nest.
@@ -122,6 +127,8 @@ private:
     const RegKey *findKey(uint32_t root, const QString &path) const;
     RegKey *findKey(uint32_t root, const QString &path);
     LoadResult unreadable(LoadResult result, int error, const struct stat *info);
+    // Reads the file; with an empty `stamp`, a look that changes nothing.
+    LoadResult read(const QString &stamp);
     // Writes the hive now, or when the open batch ends.
     bool persist();
     bool writeFile();

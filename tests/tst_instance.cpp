@@ -4,13 +4,17 @@
 #include "app/CommandLine.h"
 #include "desktop/SingleInstance.h"
 
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <future>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using desktop::SingleInstance;
 
@@ -154,6 +158,59 @@ private slots:
         QVERIFY2(next.claim(&error), qPrintable(error));
     }
 
+    // The runtime folder itself must be the user's alone (as XDG_RUNTIME_DIR is): in one that
+    // others may enter or write in, a stranger could answer in the program's place.
+    void aRuntimeFolderOthersCanEnterIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString path = dir.path() + QStringLiteral("/rousewick/x11-0");
+        QString error;
+        SingleInstance instance(path);
+        QVERIFY(!instance.claim(&error));
+        QVERIFY2(error.contains(QLatin1String("is open to other users")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(path));
+        const auto answer = SingleInstance::send(path, "next", 500);
+        QVERIFY(!answer.delivered);
+        QVERIFY2(answer.error.contains(QLatin1String("not a private folder")),
+                 qPrintable(answer.error));
+    }
+
+    // Later starts that connect and never send a whole command are not held: past a few, new
+    // ones are turned away at once, and each is dropped after a short while.
+    void silentPeersAreDropped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/rousewick/x11-0");
+        SingleInstance instance(path);
+        instance.setPeerTimeoutMs(300);
+        QString error;
+        QVERIFY2(instance.claim(&error), qPrintable(error));
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < SingleInstance::MaxPeers + 8; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path);
+            QVERIFY(silent.back()->waitForConnected(1000));
+            silent.back()->write("sno"); // never a whole line
+            QCoreApplication::processEvents();
+        }
+        const auto connected = [&] {
+            QCoreApplication::processEvents();
+            return std::count_if(silent.begin(), silent.end(), [](const auto &s) {
+                s->waitForReadyRead(1);
+                return s->state() == QLocalSocket::ConnectedState;
+            });
+        };
+        QTRY_VERIFY(connected() <= SingleInstance::MaxPeers);
+        QTRY_COMPARE(connected(), 0);
+        // And the program still answers.
+        auto answer = std::async(std::launch::async,
+                                 [&] { return SingleInstance::send(path, "show", 3000); });
+        while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        QVERIFY(answer.get().delivered);
+    }
+
     // A rendezvous folder someone else owns is never used, nor one others can enter: root's,
     // seen by an ordinary user (as root, by a copy of this test run as "nobody"), and, as root,
     // one given to "nobody".
@@ -184,6 +241,8 @@ private slots:
         Unprivileged::rerun(QStringLiteral("foreignFolderRefused"), env);
         if (QTest::currentTestFailed())
             return;
+        // Root's own runtime folder, private again, with a rendezvous folder given away in it.
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0700) == 0);
         const QString away = dir.path() + QStringLiteral("/given");
         QVERIFY(QDir().mkpath(away));
         QVERIFY(chown(QFile::encodeName(away).constData(), Unprivileged::Nobody,

@@ -6,6 +6,7 @@
 #include "core/MessageBox.h"
 #include "core/modRegSettings.h"
 #include "settings/FileSafety.h"
+#include "settings/LastSeen.h"
 #include "settings/RegistryHive.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,8 +66,12 @@ private slots:
     void savesNoOneCanRedirect_data();
     void savesNoOneCanRedirect();
     void anotherUsersLinkIsNotFollowed();
+    void lastSeenKeepsTheSettingsFilesRules_data();
+    void lastSeenKeepsTheSettingsFilesRules();
     void relativeLinksFromTheRealFolder();
     void savesKeepModeGroupAndHardLinks();
+    void aHardLinkedFileTornByACrashIsMended();
+    void temporariesOfKilledSavesAreSwept();
     void savedThroughALink_data();
     void savedThroughALink();
     void specialFilesAreLeftAlone_data();
@@ -690,6 +696,71 @@ void tst_registry::anotherUsersLinkIsNotFollowed()
     }
 }
 
+// The file beside the settings that keeps when the alarms were last looked at is read and
+// written by the same rules: another's link is not followed (its target is left as it was), a
+// pipe or a device is neither opened for reading (which would block the start for good) nor
+// replaced, and each says why.
+void tst_registry::lastSeenKeepsTheSettingsFilesRules_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("another's link to the user's file") << "foreign link"
+                                                       << "does not follow it";
+    QTest::newRow("another's dangling link") << "foreign dangling"
+                                             << "does not follow it";
+    QTest::newRow("a pipe") << "fifo"
+                            << "is a named pipe (FIFO)";
+    QTest::newRow("the user's link to a pipe") << "own link to fifo"
+                                               << "is a named pipe (FIFO)";
+}
+void tst_registry::lastSeenKeepsTheSettingsFilesRules()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("last-seen"));
+    const QString target = dir.filePath(QStringLiteral("notes.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    if (planted.startsWith(QLatin1String("foreign"))) {
+        if (::getuid() != 0)
+            QSKIP("only root can plant a link of another user's here");
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        if (planted == QLatin1String("foreign link")) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("precious\n");
+        }
+        QVERIFY(::symlink("notes.txt", name.constData()) == 0);
+        constexpr uid_t Daemon = 1;
+        QVERIFY(::lchown(name.constData(), Daemon, Daemon) == 0);
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        if (planted == QLatin1String("fifo"))
+            QVERIFY(::rename(QFile::encodeName(target).constData(), name.constData()) == 0);
+        else
+            QVERIFY(::symlink("notes.txt", name.constData()) == 0);
+    }
+    const QString lookAt = planted == QLatin1String("fifo") ? path : target;
+    struct stat before {
+    };
+    const bool existed = ::stat(QFile::encodeName(lookAt).constData(), &before) == 0;
+    LastSeen seen(dir.filePath(QStringLiteral("registry.reg")));
+    QString problem;
+    QVERIFY(!seen.read(&problem).isValid()); // and returns at once
+    QVERIFY2(problem.contains(said), qPrintable(problem));
+    QString error;
+    QVERIFY(!seen.write(QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY2(error.contains(said), qPrintable(error));
+    struct stat after {
+    };
+    QCOMPARE(::stat(QFile::encodeName(lookAt).constData(), &after) == 0, existed);
+    if (existed) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+    }
+}
+
 // Settings kept with a dotfile manager: ~/.config a link into a repository, the settings file in
 // it a relative link to a file elsewhere in the repository. The link is read from the folder it
 // really lies in, so loads and saves reach the same file.
@@ -754,6 +825,80 @@ void tst_registry::savesKeepModeGroupAndHardLinks()
     QCOMPARE(storedAlarm(other), QStringLiteral("7:00:00 AM"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("also.reg"), QStringLiteral("registry.reg")}));
+}
+
+// A file with other hard links is written in place. Its whole new text is on the disk beside it
+// before it is touched, so a crash in the middle of that write (the file left empty) is mended
+// at the next start, which says so, and the other names see the mended file too.
+void tst_registry::aHardLinkedFileTornByACrashIsMended()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    const QString other = dir.filePath(QStringLiteral("also.reg"));
+    {
+        RegistryHive hive(path);
+        QVERIFY(saveAlarm(hive, QStringLiteral("6:00:00 AM")));
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) ==
+                0);
+        hive.setBeforeCommitHook([] { return false; }); // dies with the file emptied
+        saveAlarm(hive, QStringLiteral("7:00:00 AM"));
+    }
+    QCOMPARE(contents(path), QByteArray()); // torn
+    RegistryHive hive(path);
+    const auto loaded = hive.load(QStringLiteral("x"));
+    QVERIFY(loaded.ok);
+    QVERIFY2(loaded.recovered.contains(QStringLiteral("has been put back")),
+             qPrintable(loaded.recovered));
+    QCOMPARE(storedAlarm(path), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(storedAlarm(other), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("also.reg"), QStringLiteral("registry.reg")}));
+    // Nothing to mend the next time.
+    RegistryHive again(path);
+    QVERIFY(again.load(QStringLiteral("x")).recovered.isEmpty());
+}
+
+// Saves killed between writing their temporary file and renaming it leave it behind; a start
+// removes those of its own making that nothing has touched for a while, and nothing else.
+void tst_registry::temporariesOfKilledSavesAreSwept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("registry.reg"));
+    const auto plant = [&](const QString &name, bool old) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Windows Registry Editor Version 5.00\r\n");
+        f.close();
+        if (old) {
+            const struct timeval times[2] = {{1, 0}, {1, 0}};
+            QVERIFY(::utimes(QFile::encodeName(f.fileName()).constData(), times) == 0);
+        }
+    };
+    plant(QStringLiteral("registry.reg"), false);
+    plant(QStringLiteral("registry.reg.0123abcd.tmp"), true);  // a killed save's: goes
+    plant(QStringLiteral("registry.reg.89abcdef.tmp"), false); // a save under way: stays
+    plant(QStringLiteral("registry.reg.notes.tmp"), true);     // not a name saves give
+    plant(QStringLiteral("other.0123abcd.tmp"), true);         // another file's
+    QVERIFY(::symlink("registry.reg.0123abcd.tmp",
+                      QFile::encodeName(dir.filePath(QStringLiteral("registry.reg.fedcba98.tmp")))
+                          .constData()) == 0); // a link: never followed nor removed
+    QStringList stays = {QStringLiteral("other.0123abcd.tmp"), QStringLiteral("registry.reg"),
+                         QStringLiteral("registry.reg.89abcdef.tmp"),
+                         QStringLiteral("registry.reg.fedcba98.tmp"),
+                         QStringLiteral("registry.reg.notes.tmp")};
+    if (::getuid() == 0) { // another user's is left to them
+        plant(QStringLiteral("registry.reg.00000001.tmp"), true);
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("registry.reg.00000001.tmp")))
+                            .constData(),
+                        1, 1) == 0);
+        stays << QStringLiteral("registry.reg.00000001.tmp");
+    }
+    RegistryHive hive(path);
+    QVERIFY(hive.load(QStringLiteral("x")).ok);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+    stays.sort();
+    left.sort();
+    QCOMPARE(left, stays);
 }
 
 // Settings kept as a link into a repository (as dotfile managers keep them): every save goes

@@ -184,4 +184,51 @@ sleep 1
 [ "$(grep -c "^rousewick: $told" "$E2E_TMP/program.log")" = 1 ] || fail "told more than once"
 [ -z "$(helpers $PROGRAM_PID)" ] || fail "a helper was started on a machine that cannot wake"
 "$program" --quit || true
-echo "PASS: the helper's contract, its life beside the program, the lock let go in order, a stuck logind, and the line where it cannot wake"
+
+# 6. The installed form, for real: a copy of the helper with cap_wake_alarm+ep, run by an
+#    unprivileged user in a local seat session, sets its waking timer for an instant an hour
+#    ahead, and holds that one capability and no other while it does. A private mount namespace
+#    stands in for logind's files: the caller's cgroup names a session, the session's file says
+#    it is on seat0, local and the user's, and an RTC entry says the machine has a clock to wake.
+if [ "$(id -u)" -eq 0 ] && command -v setcap >/dev/null && command -v unshare >/dev/null; then
+    installed="$E2E_TMP/installed"
+    mkdir -m 755 "$installed"
+    chmod 755 "$E2E_TMP"
+    cp "$helper" "$installed/rousewick-wake"
+    setcap cap_wake_alarm+ep "$installed/rousewick-wake"
+    nobody=65534
+    : >"$E2E_TMP/seat.out"
+    chmod 666 "$E2E_TMP/seat.out"
+    unshare --mount --propagation private bash -euc '
+        tmp=$1 helper=$2 user=$3
+        mkdir -p /run/systemd
+        mount -t tmpfs seat /run/systemd
+        mkdir /run/systemd/sessions
+        printf "UID=%s\nUSER=nobody\nACTIVE=1\nSTATE=active\nREMOTE=0\nSEAT=seat0\nTYPE=x11\nCLASS=user\n" \
+            "$user" >/run/systemd/sessions/e2e1
+        mount -t tmpfs rtc /sys/class
+        mkdir -p /sys/class/rtc/rtc0
+        scope=/user.slice/user-$user.slice/session-e2e1.scope
+        printf "0::%s\n1:name=systemd:%s\n" "$scope" "$scope" >"$tmp/cgroup"
+        mount --bind "$tmp/cgroup" /proc/$$/cgroup
+        # The helper is this shell'"'"'s child, as it is the program'"'"'s.
+        (echo $(($(date +%s) + 3600)); sleep 10) |
+            setpriv --reuid="$user" --regid="$user" --clear-groups --inh-caps=-all \
+                "$helper" --lead 60 >"$tmp/seat.out" 2>&1 &
+        for _ in $(seq 100); do grep -q "^set " "$tmp/seat.out" && break; sleep 0.05; done
+        pid=$(pgrep -f "^$helper --lead 60" | head -1)
+        [ -n "$pid" ] && grep -E "^Cap(Eff|Prm|Bnd)|^NoNewPrivs" /proc/$pid/status >>"$tmp/seat.out"
+        kill "$pid" 2>/dev/null || true
+    ' seat "$E2E_TMP" "$installed/rousewick-wake" "$nobody" || fail "the seat session could not be made"
+    grep -q "^ready" "$E2E_TMP/seat.out" || fail "the installed helper is not ready: $(cat "$E2E_TMP/seat.out")"
+    grep -q "^set " "$E2E_TMP/seat.out" || fail "the installed helper set no timer: $(cat "$E2E_TMP/seat.out")"
+    # cap_wake_alarm is capability 35: bit 35 alone.
+    grep -qP "^CapEff:\t0000000800000000$" "$E2E_TMP/seat.out" \
+        || fail "the helper holds more or less than cap_wake_alarm: $(cat "$E2E_TMP/seat.out")"
+    grep -qP "^CapPrm:\t0000000800000000$" "$E2E_TMP/seat.out" || fail "permitted: $(cat "$E2E_TMP/seat.out")"
+    grep -qP "^NoNewPrivs:\t1$" "$E2E_TMP/seat.out" || fail "no-new-privileges is not set: $(cat "$E2E_TMP/seat.out")"
+    echo "6. the installed helper as an unprivileged seat user: $(grep "^set " "$E2E_TMP/seat.out"), $(grep CapEff "$E2E_TMP/seat.out" | tr '\t' ' ')"
+else
+    echo "(6. skipped: the installed form needs root to give the capability and make the namespace)"
+fi
+echo "PASS: the helper's contract, its life beside the program, the lock let go in order, a stuck logind, the line where it cannot wake, and the installed helper setting its timer"
