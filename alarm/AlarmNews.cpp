@@ -3,6 +3,7 @@
 
 #include "alarm/AlarmEngine.h"
 #include "alarm/AlarmList.h"
+#include "alarm/frmRinging.h"
 #include "core/TimeSource.h"
 #include "core/TimeText.h"
 #include "desktop/DesktopNotices.h"
@@ -83,6 +84,8 @@ void AlarmNews::showRingNotice()
     if (what.isEmpty()) {
         if (m_notices.shown(RingNoticeKey))
             m_notices.withdraw(RingNoticeKey);
+        if (m_window)
+            m_window->hide();
         return;
     }
     // A missed alarm that rings again has been overtaken by its ringing.
@@ -91,26 +94,49 @@ void AlarmNews::showRingNotice()
     desktop::DesktopNotices::Notice notice;
     notice.summary = QStringLiteral("Alarm");
     notice.urgency = desktop::DesktopNotices::Urgency::Critical;
+    notice.stays = true;
     QStringList body = {what};
     const bool snoozing = m_engine.snoozing();
-    if (snoozing)
-        body << QStringLiteral("Snoozing until %1; the alarm rings again then.")
-                    .arg(TimeText::timeOfDay(m_engine.snoozeDue().toLocalTime().time()));
-    else
-        body << QStringLiteral("The alarm goes on ringing until you choose Snooze or Stop; "
-                               "closing this notice does not stop it.");
+    const QString snoozed =
+        snoozing ? QStringLiteral("Snoozing until %1; the alarm rings again then.")
+                       .arg(TimeText::timeOfDay(m_engine.snoozeDue().toLocalTime().time()))
+                 : QString();
+    body << (snoozing ? snoozed
+                      : QStringLiteral("The alarm goes on ringing until you choose Snooze or "
+                                       "Stop; closing this notice does not stop it."));
     const int left = m_engine.snoozesLeft();
+    QString leftText;
     if (left == 0)
-        body << QStringLiteral("No snoozes are left.");
+        leftText = QStringLiteral("No snoozes are left.");
     else if (left > 0)
-        body << (left == 1 ? QStringLiteral("1 snooze is left.")
-                           : QStringLiteral("%1 snoozes are left.").arg(left));
+        leftText = left == 1 ? QStringLiteral("1 snooze is left.")
+                             : QStringLiteral("%1 snoozes are left.").arg(left);
+    if (!leftText.isEmpty())
+        body << leftText;
     notice.body = body.join(QLatin1Char('\n'));
+    ringingWindow().showRinging(what,
+                                QStringList{snoozed, leftText}.join(QLatin1Char(' ')).trimmed(),
+                                !snoozing && left != 0);
     notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
     if (!snoozing && left != 0)
         notice.actions << QStringLiteral("snooze") << QStringLiteral("Snooze");
     notice.actions << QStringLiteral("stop") << QStringLiteral("Stop");
     m_notices.post(RingNoticeKey, notice);
+}
+
+AlarmNews::~AlarmNews() = default;
+
+bool AlarmNews::ringingWindowShown() const
+{
+    return m_window && m_window->isVisible();
+}
+
+frmRinging &AlarmNews::ringingWindow()
+{
+    if (!m_window)
+        m_window =
+            std::make_unique<frmRinging>([this] { m_out.snooze(); }, [this] { m_out.stop(); });
+    return *m_window;
 }
 
 // A missed alarm is told on the desktop, and in the clock's tip until it is seen; where no

@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class AlarmEngine;
 class AlarmList;
+class frmRinging;
 class TimeSource;
 namespace desktop
 {
@@ -35,6 +37,10 @@ public:
     };
     AlarmNews(const TimeSource &time, AlarmList &alarms, AlarmEngine &engine,
               desktop::DesktopNotices &notices, Outlets outlets, QObject *parent = nullptr);
+    ~AlarmNews() override;
+    // The window of what rings, while it rings (created on the first ring).
+    frmRinging &ringingWindow();
+    bool ringingWindowShown() const;
 
     static inline const QString RingNoticeKey = QStringLiteral("alarm");
     static inline const QString MissedNoticeKey = QStringLiteral("missed-");
@@ -65,4 +71,5 @@ private:
     desktop::DesktopNotices &m_notices;
     Outlets m_out;
     QMap<int, QString> m_missed; // by alarm, until seen
+    std::unique_ptr<frmRinging> m_window;
 };

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -35,6 +37,8 @@ QPushButton:checked, QPushButton:pressed { background: #1e4a1e; }
 QPushButton:focus, QCheckBox:focus, QListWidget:focus, QLineEdit:focus, QComboBox:focus,
 QSpinBox:focus { border: 2px solid #e8ffe8; }
 QPushButton:disabled, QCheckBox:disabled { color: #7a8a7a; }
+QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled { color: #3f6f3f; border: 1px dotted #3f6f3f; }
+QLabel:disabled { color: #3f6f3f; }
 QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid rgb(0,255,0); }
 QCheckBox::indicator:checked { image: url(:/rousewick/check.svg); }
 )";
@@ -107,6 +111,9 @@ void frmAlarms::buildControls(Captions &c)
     cmdSkip->setCheckable(true);
     cmdSkip->setToolTip(QStringLiteral("Leaves out the alarm's next ring only; press again to "
                                        "have it ring after all."));
+    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    lblSaved = new QLabel(QStringLiteral("Changes are saved as you make them."), this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
 
     chkOn = new QCheckBox(QStringLiteral("On"), this);
     chkOn->setObjectName(QStringLiteral("chkOn"));
@@ -126,6 +133,11 @@ void frmAlarms::buildControls(Captions &c)
         chkDays[size_t(d)] = new QCheckBox(QLatin1String(DayNames[d]), this);
         chkDays[size_t(d)]->setObjectName(QStringLiteral("chk") + QLatin1String(DayNames[d]));
     }
+    // Tab and the eye go through the days in the week of the user's locale (Sunday first in
+    // the United States, Monday first in most of Europe).
+    const int firstDay = int(QLocale().firstDayOfWeek()) - 1; // Monday 0
+    for (int i = 1; i < 7; ++i)
+        setTabOrder(chkDays[size_t((firstDay + i - 1) % 7)], chkDays[size_t((firstDay + i) % 7)]);
     cmdEveryDay = button("cmdEveryDay", QStringLiteral("Every Day"));
     cmdWeekdays = button("cmdWeekdays", QStringLiteral("Weekdays"));
     cmdWeekend = button("cmdWeekend", QStringLiteral("Weekend"));
@@ -205,8 +217,9 @@ void frmAlarms::layOut(const Captions &c)
     editor->addWidget(c.time, 0, 1, Qt::AlignRight);
     editor->addWidget(cboTime, 0, 2, 1, 2);
     auto *days = new QGridLayout;
-    for (int d = 0; d < 7; ++d)
-        days->addWidget(chkDays[size_t(d)], d / 4, d % 4);
+    const int firstDay = int(QLocale().firstDayOfWeek()) - 1; // Monday 0
+    for (int i = 0; i < 7; ++i)
+        days->addWidget(chkDays[size_t((firstDay + i) % 7)], i / 4, i % 4);
     editor->addLayout(days, 1, 0, 1, 4);
     auto *presets = new QHBoxLayout;
     for (QWidget *w :
@@ -229,11 +242,16 @@ void frmAlarms::layOut(const Captions &c)
     editor->addWidget(cboRingLimit, 7, 1);
     editor->addWidget(c.autoSnoozes, 7, 2, Qt::AlignRight);
     editor->addWidget(spnAutoSnoozes, 7, 3);
+    auto *closing = new QHBoxLayout;
+    closing->addWidget(lblSaved);
+    closing->addStretch();
+    closing->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lstAlarms);
     layout->addLayout(buttons);
     layout->addLayout(editor);
     layout->addWidget(lblProblem);
+    layout->addLayout(closing);
     // Fits a 1024 x 600 screen with room for a panel.
     setMaximumSize(1000, 540);
     resize(520, 530);
@@ -250,12 +268,13 @@ void frmAlarms::wire()
     connect(cmdAdd, &QPushButton::clicked, this, &frmAlarms::addAlarm);
     connect(cmdRemove, &QPushButton::clicked, this, &frmAlarms::removeAlarm);
     connect(cmdSkip, &QPushButton::clicked, this, &frmAlarms::skipNext);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkOn, &QCheckBox::toggled, this, &frmAlarms::apply);
     connect(cboTime->lineEdit(), &QLineEdit::editingFinished, this, &frmAlarms::applyTime);
     connect(cboTime, &QComboBox::activated, this, &frmAlarms::applyTime);
     for (QCheckBox *day : chkDays)
-        connect(day, &QCheckBox::toggled, this, &frmAlarms::apply);
-    connect(chkOnce, &QCheckBox::toggled, this, &frmAlarms::apply);
+        connect(day, &QCheckBox::toggled, this, &frmAlarms::dayToggled);
+    connect(chkOnce, &QCheckBox::toggled, this, &frmAlarms::onceToggled);
     connect(cmdEveryDay, &QPushButton::clicked, this, [this] { setDays(AlarmRules::Days::Every); });
     connect(cmdWeekdays, &QPushButton::clicked, this,
             [this] { setDays(AlarmRules::Days::Weekdays); });
@@ -293,6 +312,8 @@ void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
 
 QString frmAlarms::rowText(const Alarm &a) const
 {
+    if (a.id == 0 && !a.time.isValid())
+        return QStringLiteral("Alarm Setup's alarm: not set");
     QStringList parts = {a.time.isValid() ? TimeText::timeOfDay(a.time) : QStringLiteral("--"),
                          AlarmRules::shortDays(a.days)};
     if (!a.label.isEmpty())
@@ -346,10 +367,8 @@ void frmAlarms::showAlarm()
     cboTime->setEditText(a->time.isValid() ? TimeText::timeOfDay(a->time) : QString());
     const bool once = a->days == AlarmRules::Days::Once;
     chkOnce->setChecked(once);
-    for (int d = 0; d < 7; ++d) {
+    for (int d = 0; d < 7; ++d)
         chkDays[size_t(d)]->setChecked(!once && (a->days & AlarmRules::Days::of(d + 1)));
-        chkDays[size_t(d)]->setEnabled(!once);
-    }
     txtLabel->setText(a->label);
     lblSound->setText(a->sound.isEmpty() || a->sound == QLatin1String("None")
                           ? QStringLiteral("Rousewick's own")
@@ -360,7 +379,14 @@ void frmAlarms::showAlarm()
     showChoice(cboRingLimit, a->ringMinutes, QStringLiteral("min"));
     spnAutoSnoozes->setValue(a->autoSnoozes);
     spnAutoSnoozes->setEnabled(a->ringMinutes > 0);
-    cmdRemove->setEnabled(a->id != 0); // Alarm Setup's alarm stays; it can be switched off
+    cmdRemove->setEnabled(a->id != 0);
+    // Why it is greyed, where a pointer and a screen reader find it.
+    const QString stays = a->id == 0 ? QStringLiteral("Alarm Setup's alarm stays in the list; "
+                                                      "switch it off instead.")
+                                     : QString();
+    cmdRemove->setToolTip(stays);
+    cmdRemove->setAccessibleDescription(stays);
+    lstAlarms->setToolTip(stays);
     cmdSkip->setChecked(a->skipDate.isValid());
     cmdSkip->setEnabled(a->armed());
     lblProblem->setText(a->problem);
@@ -427,10 +453,41 @@ void frmAlarms::setDays(int days)
 {
     m_loading = true;
     chkOnce->setChecked(false);
-    for (int d = 0; d < 7; ++d) {
-        chkDays[size_t(d)]->setEnabled(true);
+    for (int d = 0; d < 7; ++d)
         chkDays[size_t(d)]->setChecked(days & AlarmRules::Days::of(d + 1));
-    }
+    m_loading = false;
+    apply();
+}
+
+// A day ticked makes the alarm ring on its days: no longer once. The last day unticked makes it
+// a once alarm, and "Once" shows it.
+void frmAlarms::dayToggled(bool on)
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    bool any = false;
+    for (const QCheckBox *day : chkDays)
+        any = any || day->isChecked();
+    if (on || !any)
+        chkOnce->setChecked(!any);
+    m_loading = false;
+    apply();
+}
+
+// "Once" ticked: the days go; unticked with no day ticked, the alarm is still once (it has no
+// day to ring on), and the box says so.
+void frmAlarms::onceToggled(bool on)
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+    if (on)
+        for (QCheckBox *day : chkDays)
+            day->setChecked(false);
+    else if (std::none_of(chkDays.begin(), chkDays.end(),
+                          [](const QCheckBox *day) { return day->isChecked(); }))
+        chkOnce->setChecked(true);
     m_loading = false;
     apply();
 }

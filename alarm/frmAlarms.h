@@ -56,6 +56,8 @@ private:
     void apply();
     void applyTime();
     void setDays(int days);
+    void dayToggled(bool on);
+    void onceToggled(bool on);
     void addAlarm();
     void removeAlarm();
     void skipNext(bool skip);
@@ -71,7 +73,8 @@ private:
     bool m_loading = false;
 
     QListWidget *lstAlarms;
-    QPushButton *cmdAdd, *cmdRemove, *cmdSkip;
+    QPushButton *cmdAdd, *cmdRemove, *cmdSkip, *cmdClose;
+    QLabel *lblSaved;
     QCheckBox *chkOn, *chkOnce;
     QComboBox *cboTime;
     std::array<QCheckBox *, 7> chkDays;

@@ -73,8 +73,10 @@ frmMain::frmMain(SetupHost &host)
     MTimer1.setObjectName(QStringLiteral("MTimer1"));
     // The sound shown is the alarm's, whoever changed it (a ring with no sound chosen makes
     // the default sound the choice).
-    connect(&m_alarms, &AlarmList::changed, this,
-            [this] { lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound)); });
+    connect(&m_alarms, &AlarmList::changed, this, [this] {
+        lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound));
+        showNextOfAll();
+    });
     connect(&m_alarms, &AlarmList::firstEdited, this, &frmMain::applyFromAlarms);
 }
 
@@ -116,6 +118,11 @@ void frmMain::buildControls()
     lblWake->setFont(Look::tahoma(7));
     Look::greenOnBlack(lblWake);
     lblWake->hide();
+
+    // The next of every alarm, this window's and the Alarms window's: others may be on.
+    lblNext = Look::label(this, "lblNext", {120, 2430, 5670, 195}, Look::Green, Qt::AlignHCenter);
+    lblNext->setFont(Look::tahoma(7));
+    Look::greenOnBlack(lblNext);
 
     txtSleep = new QLineEdit(this);
     txtSleep->setObjectName(QStringLiteral("txtSleep"));
@@ -465,6 +472,20 @@ void frmMain::showWakeNote(const QString &note)
 void frmMain::showClockTime(const QString &text)
 {
     lblTime1->setText(text);
+    if (isVisible())
+        showNextOfAll(); // "in … min" counts down
+}
+
+void frmMain::showNextOfAll()
+{
+    const QDateTime now = m_app.time().now();
+    QString next = m_alarms.nextText(now);
+    if (m_alarms.next(now, now.timeZone()))
+        next = QStringLiteral("next ") + next;
+    const QString text = QStringLiteral("All alarms: %1").arg(next);
+    lblNext->setText(lblNext->fontMetrics().elidedText(text, Qt::ElideRight, lblNext->width()));
+    lblNext->setToolTip(text);
+    lblNext->setAccessibleName(text); // whole, where the screen shows it cut short
 }
 
 // The clock's tick sleeps while nobody sees the time, and comes up to a second after the window

@@ -78,6 +78,7 @@ private:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     QLabel *lblTime1, *lblAlarm, *lblSoundFile;
     QLabel *lblWake; // why the computer cannot be woken, when it cannot
+    QLabel *lblNext; // the next alarm of all
     QLineEdit *txtSleep;
     QComboBox *Combo1;
     QPushButton *cmdSet, *cmdSelect, *cmdSleep, *cmdDone, *cmdUpdate;
@@ -96,6 +97,7 @@ private:
     void buildControls();
     void buildButtons();
     void buildCheckBoxes();
+    void showNextOfAll();
     void chooseSound(const QString &path);
     // Sets the first alarm's own values in the list; the others stay.
     void commit(bool enabled, const QTime &time);

@@ -129,7 +129,6 @@ void frmClock::buildTrayMenu()
     alarms->setObjectName(QStringLiteral("mnuTrayAlarms"));
     connect(
         alarms, &QAction::triggered, this, [this] { m_app.showAlarms(); }, Qt::QueuedConnection);
-    connect(hTrayMenu, &QMenu::aboutToShow, this, &frmClock::fillSkipEntries);
     item(QStringLiteral("&About"), 0x2001);
     hTrayMenu->addSeparator();
     item(QStringLiteral("&Exit"), 0x2002);

@@ -38,29 +38,56 @@ void frmClock::showAlarmStatus(const QString &line)
     m_alarmStatus = line;
     setToolTip(line);
     showTrayTip();
+    fillSkipEntries();
 }
 
-// The tip holds 63 bytes: what rings or comes next, and a short word where the computer cannot
-// be woken (Alarm Setup has the reason).
+// The tip holds 127 bytes, and each line is worth a different deal: its own first line, then
+// what rings or comes next (cut short at its end if it must be, never dropped), then a short
+// word where the computer cannot be woken (Alarm Setup has the reason), then missed alarms as
+// far as they fit, whole.
 void frmClock::showTrayTip()
 {
     if (!IconEvent) // gone with Exit, while what rang is being silenced
         return;
-    QString tip = QStringLiteral("Double Click to Show Clock");
-    if (!m_alarmStatus.isEmpty())
-        tip += QLatin1Char('\n') + m_alarmStatus;
-    if (!m_wakeNote.isEmpty())
-        tip += QStringLiteral("\nCannot wake the computer");
+    constexpr qsizetype Budget = SysTray::TipBytes - 1;
+    const QString first = QStringLiteral("Double Click to Show Clock");
+    const QString wake =
+        m_wakeNote.isEmpty() ? QString() : QStringLiteral("Cannot wake the computer");
+    QStringList status = m_alarmStatus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto bytes = [](const QString &text) { return text.toLocal8Bit().size(); };
+    QString tip = first;
+    if (!status.isEmpty()) {
+        QString next = status.takeFirst();
+        const qsizetype room = Budget - bytes(tip) - 1 - (wake.isEmpty() ? 0 : bytes(wake) + 1);
+        while (bytes(next) > room && next.size() > 1)
+            next = next.left(next.size() - 2) + QChar(0x2026); // "…"
+        tip += QLatin1Char('\n') + next;
+    }
+    if (!wake.isEmpty())
+        tip += QLatin1Char('\n') + wake;
+    for (const QString &line : status)
+        if (bytes(tip) + 1 + bytes(line) <= Budget)
+            tip += QLatin1Char('\n') + line;
     IconEvent->setTrayTip(tip);
 }
 
-// The tray menu's "Skip <day> <time>" entries, as the alarms are when it opens.
+// The tray menu's "Skip <day> <time>" entries, filled as the alarms change (not as the menu
+// opens: a menu that grows while it opens is cut short by some panels).
 void frmClock::fillSkipEntries()
 {
+    if (!hTrayMenu) // gone with Exit
+        return;
+    const QList<ClockHost::SkipEntry> entries = m_app.skipEntries();
+    bool same = entries.size() == m_skipEntries.size();
+    for (qsizetype i = 0; same && i < entries.size(); ++i)
+        same = entries[i].text == m_skipEntries[i]->text() &&
+               entries[i].skipped == m_skipEntries[i]->isChecked();
+    if (same)
+        return;
     qDeleteAll(m_skipEntries);
     m_skipEntries.clear();
     QAction *before = hTrayMenu->actions().value(2); // after "Show Clock" and "Alarms..."
-    for (const ClockHost::SkipEntry &entry : m_app.skipEntries()) {
+    for (const ClockHost::SkipEntry &entry : entries) {
         auto *a = new QAction(entry.text, hTrayMenu);
         a->setCheckable(true);
         a->setChecked(entry.skipped);
@@ -136,8 +163,9 @@ void frmClock::ExitSequence()
 {
     SaveClockSettings();
     IconEvent.reset();
-    delete hTrayMenu;
+    delete hTrayMenu; // its Skip entries with it
     hTrayMenu = nullptr;
+    m_skipEntries.clear();
     m_app.stopSound();
     Form_Unload();
     m_app.quit();

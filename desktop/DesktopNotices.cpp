@@ -81,12 +81,14 @@ void DesktopNotices::send(const QString &key, const Notice &notice,
     hints.insert(QStringLiteral("suppress-sound"), true);
     if (!m_iconPath.isEmpty())
         hints.insert(QStringLiteral("image-path"), m_iconPath);
+    if (notice.stays) // kept in the service's list after an action, where it keeps such lists
+        hints.insert(QStringLiteral("resident"), true);
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     call << QStringLiteral("Rousewick") << m_ids.value(key, 0u)
          << (m_iconPath.isEmpty() ? QStringLiteral("rousewick") : m_iconPath) << notice.summary
          << (m_bodyMarkup ? notice.body.toHtmlEscaped() : notice.body) << notice.actions << hints
-         << int(-1);
+         << int(notice.stays ? 0 : -1); // 0: never expires; -1: the service's own time
     m_pending[key] = true;
     const QDBusPendingCall pending = m_bus.asyncCall(call);
     const auto answered =

@@ -37,6 +37,9 @@ public:
         // own click.
         QStringList actions;
         Urgency urgency = Urgency::Normal;
+        // Shown until it is withdrawn or answered: it never expires (a service's default time
+        // would take an alarm's Stop away while the alarm rings on), and stays resident.
+        bool stays = false;
     };
     // Shows `notice` under `key`, in place of the one shown under it. `unanswered` is called
     // when no service takes it.

@@ -27,7 +27,9 @@ struct NOTIFYICONDATA {
     uint32_t uFlags = 0;
     uint32_t uCallbackMessage = 0;
     QIcon hIcon;
-    std::array<char, 64> szTip{};
+    // 128 bytes, as the shell's later versions took them: room for the tip's first line, what
+    // comes next and a warning together.
+    std::array<char, 128> szTip{};
 };
 
 // The notification area: adds, changes and removes icons; mouse activity on an icon comes back

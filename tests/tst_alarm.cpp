@@ -4,8 +4,10 @@
 #include "ProgramFixture.h"
 #include "SoundGen.h"
 
+#include "alarm/AlarmNews.h"
 #include "alarm/HearingCheck.h"
 #include "alarm/frmMain.h"
+#include "alarm/frmRinging.h"
 #include "app/RousewickApp.h"
 #include "app/frmSplash.h"
 #include "clock/frmClock.h"
@@ -15,6 +17,7 @@
 #include "desktop/Autostart.h"
 #include "settings/LastSeen.h"
 #include "sound/DataFolder.h"
+#include "tray/SysTray.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +114,75 @@ private slots:
         QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
         p.main().showWakeNote(QString());
         QVERIFY(!child<QLabel>(p.main(), "lblWake")->isVisibleTo(&p.main()));
+    }
+
+    // A ringing alarm has a window of its own, for a desktop with no tray and no notification
+    // service: named by the alarm, on top, read as an alert; keys typed in its first half second
+    // are not taken; Space snoozes, Esc or Enter stops; it goes when the ring ends, however.
+    void aRingingAlarmHasAWindowTheKeysReach()
+    {
+        Program p;
+        Alarm first = p.app->alarmList().first();
+        first.label = QStringLiteral("Work");
+        p.app->alarmList().update(first);
+        p.act(QStringLiteral("ring"));
+        frmRinging &w = p.app->news().ringingWindow();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Alarm: 7:00:00 AM Work"));
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::AlertMessage);
+        QVERIFY(w.guarded());
+        QTest::keyClick(&w, Qt::Key_Escape); // typed elsewhere a moment ago: not taken
+        QVERIFY(p.engine().ringing());
+        QVERIFY(!child<QPushButton>(w, "cmdStop")->isEnabled());
+        QTRY_VERIFY(!w.guarded());
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(p.engine().snoozing());
+        QVERIFY(w.isVisible()); // a snooze is still the ring: Stop stays in reach
+        QVERIFY(!child<QPushButton>(w, "cmdSnooze")->isVisibleTo(&w));
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(!p.engine().ringing());
+        QVERIFY(!w.isVisible());
+        // Stopped another way (the clock's Esc), it goes too.
+        p.act(QStringLiteral("ring"));
+        QVERIFY(w.isVisible());
+        p.act(QStringLiteral("esc"));
+        QVERIFY(!w.isVisible());
+    }
+
+    // The tray's tip keeps what comes next and the warning that the computer cannot be woken,
+    // however long the label: the label is cut, never the warning.
+    void theTrayTipKeepsTheWarningWhole()
+    {
+        Program p;
+        p.setAlarm(QStringLiteral("6:31"));
+        Alarm first = p.app->alarmList().first();
+        first.label = QStringLiteral("A label long enough to fill most of what a tray tip holds");
+        p.app->alarmList().update(first);
+        p.clock().showWakeNote(QStringLiteral("Cannot wake this computer from sleep: no clock."));
+        const QString tip = p.clock().trayIcon()->TrayTip();
+        QVERIFY2(tip.toLocal8Bit().size() <= SysTray::TipBytes - 1, qPrintable(tip));
+        QVERIFY2(
+            tip.startsWith(QStringLiteral("Double Click to Show Clock\nMon 6:31:00 AM A label")),
+            qPrintable(tip));
+        QVERIFY2(tip.endsWith(QStringLiteral("\nCannot wake the computer")), qPrintable(tip));
+        const auto field = SysTray::tipField(tip);
+        QCOMPARE(QString::fromLocal8Bit(field.data()), tip); // nothing cut by the field
+    }
+
+    // Alarm Setup names the next alarm of all, its own or another's.
+    void alarmSetupNamesTheNextOfAll()
+    {
+        Program p;
+        auto *next = child<QLabel>(p.main(), "lblNext");
+        QCOMPARE(next->accessibleName(), QStringLiteral("All alarms: No alarm is set."));
+        AlarmList &list = p.app->alarmList();
+        Alarm gym = *list.find(list.add());
+        gym.time = QTime(6, 30);
+        gym.label = QStringLiteral("Gym");
+        list.update(gym);
+        QCOMPARE(next->accessibleName(),
+                 QStringLiteral("All alarms: next Mon 6:30:00 AM Gym (in 30 min)"));
     }
 
     // Several alarms on their own days: those due in one second ring once, each rings only on

@@ -9,10 +9,12 @@
 #include "alarm/AlarmList.h"
 #include "alarm/frmAlarms.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 class tst_alarmswindow : public QObject
@@ -188,6 +190,92 @@ private slots:
         QCOMPARE(p.engine().snoozeMinutes(), 7);
     }
 
+    // A Saturday-only alarm made left to right: Monday to Friday unticked one by one, then
+    // Saturday ticked. The boxes stay live all along; with no day ticked "Once" says the alarm
+    // rings once, and a day ticked ends "Once".
+    void daysByHandNeverTrapTheAlarmInOnce()
+    {
+        Program p;
+        frmAlarms &w = p.app->alarmsWindow();
+        AlarmList &list = p.app->alarmList();
+        w.select(list.add()); // 7:00 on work days
+        const int id = w.current();
+        auto *once = child<QCheckBox>(w, "chkOnce");
+        for (const char *day :
+             {"chkMonday", "chkTuesday", "chkWednesday", "chkThursday", "chkFriday"})
+            QTest::mouseClick(child<QCheckBox>(w, day), Qt::LeftButton);
+        QCOMPARE(list.find(id)->days, int(AlarmRules::Days::Once));
+        QVERIFY(once->isChecked()); // shown, not silent
+        for (const char *day : {"chkMonday", "chkSaturday", "chkSunday"})
+            QVERIFY(child<QCheckBox>(w, day)->isEnabled());
+        QTest::mouseClick(child<QCheckBox>(w, "chkSaturday"), Qt::LeftButton);
+        QCOMPARE(list.find(id)->days, AlarmRules::Days::of(6));
+        QVERIFY(!once->isChecked());
+        // "Once" ticked clears the days; unticked with none, it stays once and says so.
+        QTest::mouseClick(once, Qt::LeftButton);
+        QCOMPARE(list.find(id)->days, int(AlarmRules::Days::Once));
+        QVERIFY(!child<QCheckBox>(w, "chkSaturday")->isChecked());
+        QTest::mouseClick(once, Qt::LeftButton);
+        QVERIFY(once->isChecked());
+        QCOMPARE(list.find(id)->days, int(AlarmRules::Days::Once));
+    }
+
+    // What the window tells without a word of the user: Alarm Setup's alarm named for what it
+    // is, why it cannot be removed, that changes are kept as made, a Close button, disabled
+    // fields that look disabled, and the days in the locale's week.
+    void theWindowSaysWhatItIs_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("firstDay");
+        QTest::addColumn<QString>("lastDay");
+        QTest::newRow("United States: Sunday first")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "chkSunday"
+            << "chkSaturday";
+        QTest::newRow("Germany: Monday first")
+            << QLocale(QLocale::German, QLocale::Germany) << "chkMonday"
+            << "chkSunday";
+    }
+    void theWindowSaysWhatItIs()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, firstDay);
+        QFETCH(QString, lastDay);
+        QLocale::setDefault(locale);
+        const auto back = qScopeGuard(
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        Program p;
+        frmAlarms &w = p.app->alarmsWindow();
+        w.show();
+        auto *rows = child<QListWidget>(w, "lstAlarms");
+        QCOMPARE(rows->item(0)->text(), QStringLiteral("Alarm Setup's alarm: not set"));
+        auto *remove = child<QPushButton>(w, "cmdRemove");
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(remove->toolTip().contains(QStringLiteral("switch it off instead")));
+        QVERIFY(QAccessible::queryAccessibleInterface(remove)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("switch it off instead")));
+        QCOMPARE(child<QLabel>(w, "lblSaved")->text(),
+                 QStringLiteral("Changes are saved as you make them."));
+        auto *selfSnoozes = child<QSpinBox>(w, "spnAutoSnoozes");
+        QVERIFY(!selfSnoozes->isEnabled());
+        QVERIFY(selfSnoozes->palette().color(QPalette::Text) !=
+                    child<QSpinBox>(w, "spnSnooze")->palette().color(QPalette::Text) ||
+                w.styleSheet().contains(QStringLiteral("QSpinBox:disabled")));
+        // Tab goes through the days in the locale's week.
+        const auto after = [&w](const QString &name) {
+            return w.findChild<QCheckBox *>(name)->nextInFocusChain()->objectName();
+        };
+        QCOMPARE(after(firstDay), firstDay == QLatin1String("chkSunday")
+                                      ? QStringLiteral("chkMonday")
+                                      : QStringLiteral("chkTuesday"));
+        QCOMPARE(w.findChild<QCheckBox *>(lastDay)->previousInFocusChain()->objectName(),
+                 firstDay == QLatin1String("chkSunday") ? QStringLiteral("chkFriday")
+                                                        : QStringLiteral("chkSaturday"));
+        QCOMPARE(after(QStringLiteral("chkFriday")), QStringLiteral("chkSaturday"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdClose"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+    }
+
     // The tray menu offers "Skip <day> <time>" for each alarm that is on, as it opens; choosing
     // one leaves out that ring, choosing it again puts it back.
     void trayMenuSkipsTheNextRing()
@@ -199,8 +287,9 @@ private slots:
         work.time = QTime(6, 30);
         work.label = QStringLiteral("Work");
         list.update(work);
+        // Filled as the alarms changed, before the menu ever opens (a menu that grows as it
+        // opens is cut short by some panels).
         QMenu *menu = child<QMenu>(p.clock(), "hTrayMenu");
-        emit menu->aboutToShow();
         QStringList texts;
         for (QAction *a : menu->actions())
             texts << a->text();
@@ -210,7 +299,6 @@ private slots:
         menu->actions()[3]->trigger();
         QCOMPARE(list.find(work.id)->skipDate, Today);
         QCOMPARE(p.app->nextAlarmText(), QStringLiteral("Mon 7:00:00 AM (in 1 h 0 min)"));
-        emit menu->aboutToShow();
         QVERIFY(menu->actions()[3]->isChecked());
         menu->actions()[3]->trigger();
         QVERIFY(!list.find(work.id)->skipDate.isValid());

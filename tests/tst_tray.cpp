@@ -163,11 +163,11 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("short") << "Clock" << QByteArray("Clock");
-        QTest::newRow("63 bytes fit") << QString(63, 'a') << QByteArray(63, 'a');
-        QTest::newRow("64 cut to 63") << QString(64, 'b') << QByteArray(63, 'b');
-        // 31 two-byte characters are 62 bytes; the 32nd would need bytes 63 and 64.
+        QTest::newRow("127 bytes fit") << QString(127, 'a') << QByteArray(127, 'a');
+        QTest::newRow("128 cut to 127") << QString(128, 'b') << QByteArray(127, 'b');
+        // 63 two-byte characters are 126 bytes; the 64th would need bytes 127 and 128.
         QTest::newRow("no split character")
-            << QString(40, QChar(0xe9)) << QString(31, QChar(0xe9)).toUtf8();
+            << QString(70, QChar(0xe9)) << QString(63, QChar(0xe9)).toUtf8();
     }
     void tipField()
     {

@@ -20,9 +20,9 @@ SysTray::~SysTray()
         setInTray(false);
 }
 
-std::array<char, 64> SysTray::tipField(const QString &tip)
+std::array<char, SysTray::TipBytes> SysTray::tipField(const QString &tip)
 {
-    std::array<char, 64> field;
+    std::array<char, TipBytes> field;
     field.fill(' ');
     QByteArray bytes = tip.toLocal8Bit();
     if (bytes.size() > qsizetype(field.size()) - 1) {

@@ -53,9 +53,10 @@ public:
     void RelayTrayMouse(intptr_t mouseMessage, uintptr_t id);
     void RelayTrayMenu(int index);
 
-    // The tip as the shell's 64-byte field holds it: the text cut to fit without splitting a
+    // The tip as the shell's 128-byte field holds it: the text cut to fit without splitting a
     // character, a NUL, spaces after.
-    static std::array<char, 64> tipField(const QString &tip);
+    static constexpr int TipBytes = 128;
+    static std::array<char, TipBytes> tipField(const QString &tip);
 
 signals:
     void MouseMove(int Id);

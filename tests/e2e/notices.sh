@@ -109,6 +109,10 @@ matches -F "| 7:00:00 AM Work The alarm goes on ringing until you choose Snooze 
     || fail "the notice's body: $first"
 matches -F "| default Show Clock snooze Snooze stop Stop desktop-entry" <<<"$first" || fail "the actions: $first"
 matches -F "urgency 2" <<<"$first" || fail "not critical: $first"
+# Never to expire (a service's own time would take Stop away while the alarm rings), and kept.
+first_call() { awk '/member=Notify/ {n++} n == 1' "$E2E_TMP/calls.log"; }
+[ "$(first_call | awk '/^ *int32 / {print $2; exit}')" = 0 ] || fail "the ringing notice may expire: $(first_call)"
+first_call | matches -F '"resident"' || fail "the ringing notice is not resident: $(first_call)"
 [ "$(displayed)" = 1 ] || fail "$(displayed) notices shown"
 [ "$(listen 1)" = loud ] || fail "the alarm is not heard"
 choose "#Snooze"
