@@ -8,8 +8,10 @@
 
 #include "sound/DataFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimeZone>
@@ -232,17 +234,22 @@ void AlarmEngine::preflight(const QDateTime &alarm)
         return;
     m_preflighted = alarm;
     const QString path = soundToPlay(m_nextSound);
-    auto problem = std::make_shared<QString>();
+    auto heard = std::make_shared<AlarmRules::Heard>();
     m_preflight =
-        QThread::create([check = m_parts.preflight, path, problem] { *problem = check(path); });
+        QThread::create([check = m_parts.preflight, path, heard] { *heard = check(path); });
     m_preflight->setParent(this); // gone with the engine, which waits for it
-    connect(m_preflight, &QThread::finished, this, [this, problem, alarm] {
+    connect(m_preflight, &QThread::finished, this, [this, heard, alarm] {
         m_preflight->deleteLater();
         m_preflight = nullptr;
-        if (!problem->isEmpty() && watching())
-            emit notice(QStringLiteral("The alarm at %1 may not be heard: %2")
-                            .arg(TimeText::timeOfDay(alarm.time()), *problem),
-                        true);
+        if (!watching())
+            return;
+        const QString at = TimeText::timeOfDay(alarm.time());
+        if (!heard->problems.isEmpty())
+            emit notice(
+                QStringLiteral("The alarm at %1 may not be heard: %2").arg(at, heard->problems),
+                true);
+        emit plan(heard->plans.isEmpty() ? QString()
+                                         : QStringLiteral("At %1 %2.").arg(at, heard->plans));
     });
     m_preflight->start();
 }
@@ -261,17 +268,23 @@ void AlarmEngine::ring(const QList<int> &ids, const QDateTime &instant)
         if (const Alarm *a = m_alarms.find(id); a && !a->label.trimmed().isEmpty())
             what << a->label.trimmed();
     dropRing(); // the sound is opened anew just below
-    m_ring =
-        new Ring(m_time, m_player,
-                 Ring::How{ids, instant, what.join(QLatin1Char(' ')), how.sound, how.snoozeMinutes,
-                           how.riseSeconds, how.ringMinutes, how.autoSnoozes, how.snoozeLimit},
-                 this);
+    m_ring = new Ring(m_time, m_player,
+                      Ring::How{ids, instant, what.join(QLatin1Char(' ')), how.sound,
+                                how.snoozeMinutes, how.riseSeconds, how.ringMinutes,
+                                how.autoSnoozes, how.snoozeLimit, how.volume},
+                      this);
     connect(m_ring, &Ring::replayCheck, this, &AlarmEngine::replayCheck);
     connect(m_ring, &Ring::changed, this, &AlarmEngine::ringStateChanged);
     connect(m_ring, &Ring::ranOut, this, &AlarmEngine::ranOut);
     emit ringingChanged(m_ring->how().what);
     m_ring->start();
     StartAlarmSound();
+    // A muted or quiet output, or music playing, would drown the alarm: dealt with once the
+    // sound is on its way (none of it waits).
+    if (m_parts.raiseOutput)
+        m_parts.raiseOutput(how.volume);
+    if (m_parts.pausePlayers)
+        m_parts.pausePlayers();
     emit rang(timeText);
     emit ringStateChanged();
     m_audible = !m_parts.soundOutput || m_parts.soundOutput();
@@ -300,6 +313,10 @@ void AlarmEngine::endRing()
         return;
     dropRing();
     m_player.stop();
+    if (m_parts.restoreOutput)
+        m_parts.restoreOutput();
+    if (m_parts.resumePlayers)
+        m_parts.resumePlayers();
     emit ringingChanged(QString());
     emit ringStateChanged();
 }
@@ -373,10 +390,35 @@ QString AlarmEngine::unplayableReason(bool found)
                  : QStringLiteral("the file cannot be found");
 }
 
+// A folder as the sound: each ring plays one of its sound files, at random, never the one the
+// last ring from that folder played (where there are two or more); the ring keeps it for its
+// replays.
+QString AlarmEngine::playFromFolder(const QString &folder)
+{
+    static const QStringList Sounds = {QStringLiteral("*.wav"),  QStringLiteral("*.mp3"),
+                                       QStringLiteral("*.ogg"),  QStringLiteral("*.oga"),
+                                       QStringLiteral("*.flac"), QStringLiteral("*.opus")};
+    QStringList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(Sounds, QDir::Files | QDir::Readable))
+        files << file.absoluteFilePath();
+    const QString last = m_lastFromFolder.value(folder);
+    if (files.size() > 1)
+        files.removeAll(last);
+    while (!files.isEmpty()) {
+        const QString file = files.takeAt(QRandomGenerator::global()->bounded(files.size()));
+        if (playSound(file).isEmpty()) {
+            m_lastFromFolder[folder] = file;
+            m_ring->setSound(file);
+            return QString();
+        }
+    }
+    return QStringLiteral("the folder holds no sound file that can be played");
+}
+
 void AlarmEngine::StartAlarmSound()
 {
     const QString path = soundToPlay(m_ring->how().sound);
-    const QString why = playSound(path);
+    const QString why = QFileInfo(path).isDir() ? playFromFolder(path) : playSound(path);
     if (m_ring->leader() == 0) // Alarm Setup's alarm keeps what played as its choice
         m_alarms.firstSoundPlayed(path);
     if (why.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,11 +34,20 @@ public:
     // What the engine asks of the desktop, looked up when needed.
     struct Parts {
         std::function<bool()> soundOutput; // whether a sound device can be heard
-        // What would keep the sound at `path` from being heard now, for the user; empty when
-        // nothing. Called on a thread of its own, a couple of minutes before the alarm.
-        std::function<QString(const QString &path)> preflight;
+        // What would keep the sound at `path` from being heard now, and what the alarm will do
+        // about the output, for the user. Called on a thread of its own, a couple of minutes
+        // before the alarm.
+        std::function<AlarmRules::Heard(const QString &path)> preflight;
         // Wake a suspended computer for the alarm at this instant; an invalid one: no more.
         std::function<void(const QDateTime &instant)> wakeFor;
+        // The output the alarm plays to, brought up for the ring (muted or below the floor: to
+        // the alarm's volume, in percent) and put back after; nothing waits for either.
+        std::function<void(int volumePercent)> raiseOutput;
+        std::function<void()> restoreOutput;
+        // Media players that play are paused for the ring; those, and only those, play again
+        // after it.
+        std::function<void()> pausePlayers;
+        std::function<void()> resumePlayers;
     };
     AlarmEngine(const TimeSource &time, AlarmList &alarms, AlarmPlayer &player, Parts parts,
                 QObject *parent = nullptr);
@@ -121,6 +131,9 @@ public:
     void settingsAccepted();
 
 signals:
+    // The check ahead found what the alarm will do so it is heard ("At 7:00:00 AM the output
+    // "Speakers" is muted: the alarm will unmute it while it rings").
+    void plan(const QString &text);
     // The alarm second came: the sound was started (tests and the windows watch this).
     void rang(const QString &timeText);
     // What rings changed: the time and labels of the alarms ringing, or empty when silenced.
@@ -155,6 +168,7 @@ private:
     std::optional<std::pair<QDateTime, QString>> nextRing(const QDateTime &after) const;
     void armWake(const QDateTime &now);
     QString playSound(const QString &path);
+    QString playFromFolder(const QString &folder);
     void preflight(const QDateTime &alarm);
 
     QTimer Timer1;      // the trigger, a safety tick; on = armed
@@ -174,4 +188,5 @@ private:
     QString m_nextSound;   // the sound of the alarm that rings next, for the check ahead
     bool m_audible = true; // whether the ringing sound could be heard at the last check
     QPointer<Ring> m_ring; // what rings now; gone (with all its timers) when it ends
+    QHash<QString, QString> m_lastFromFolder; // the file each folder's last ring played
 };

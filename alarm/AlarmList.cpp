@@ -208,8 +208,10 @@ void AlarmList::setFirst(bool enabled, const QTime &time, const QString &sound, 
 void AlarmList::firstSoundPlayed(const QString &path)
 {
     Alarm &first = m_alarms.first();
-    if (first.sound == path)
-        return;
+    const bool chosen = !first.sound.isEmpty() &&
+                        first.sound.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
+    if (chosen || first.sound == path)
+        return; // a choice stays (a folder's, whatever file of it played)
     first.sound = path;
     emit changed();
 }

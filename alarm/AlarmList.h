@@ -30,11 +30,12 @@ struct Alarm {
     int ringMinutes = 0;  // snoozes itself after ringing this long; 0: never
     int autoSnoozes = 3;  // ...this many times, then stops and tells it was missed
     int snoozeLimit = -1; // how many snoozes a press may ask for; -1: no limit
+    int volume = 100;     // percent of the sound's own; a gentle rise rises to it
     // A stored value that does not read: the alarm stays off and its values stay as they are
     // in the file until the user changes it.
     QString problem;
 
-    // The four ringing values, described once: their stored names (after "Alarm" for Alarm
+    // The ringing values, described once: their stored names (after "Alarm" for Alarm
     // Setup's alarm), where they live in an alarm, and the range a stored text must be in.
     struct RingingValue {
         const char *name;
@@ -46,6 +47,7 @@ struct Alarm {
         {"RingMinutes", &Alarm::ringMinutes, 0, 24 * 60},
         {"AutoSnoozes", &Alarm::autoSnoozes, 0, 10},
         {"SnoozeLimit", &Alarm::snoozeLimit, -1, 99},
+        {"Volume", &Alarm::volume, 0, 100},
     };
 
     AlarmRules::Schedule schedule() const { return {time, days, skipDate}; }

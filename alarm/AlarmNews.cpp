@@ -19,6 +19,13 @@ AlarmNews::AlarmNews(const TimeSource &time, AlarmList &alarms, AlarmEngine &eng
     connect(&m_engine, &AlarmEngine::nextChanged, this, &AlarmNews::showStatus);
     connect(&m_engine, &AlarmEngine::ringStateChanged, this, &AlarmNews::showRingNotice);
     connect(&m_engine, &AlarmEngine::missed, this, &AlarmNews::alarmMissed);
+    // What the alarm will do about a muted or quiet output: said once, and kept in the tip.
+    connect(&m_engine, &AlarmEngine::plan, this, [this](const QString &text) {
+        if (!text.isEmpty() && text != m_plan)
+            std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
+        m_plan = text;
+        showStatus();
+    });
     connect(&m_alarms, &AlarmList::changed, this, &AlarmNews::showStatus);
     connect(&m_notices, &desktop::DesktopNotices::actionInvoked, this, &AlarmNews::noticeAction);
     // A missed alarm dismissed is seen. A closed ringing notice silences nothing: a close can
@@ -67,6 +74,8 @@ void AlarmNews::showStatus()
     // What rings or comes next first: the tray's tip has room for one line only.
     QStringList lines = {ringing.isEmpty() ? m_alarms.nextText(m_time.now())
                                            : QStringLiteral("Ringing: ") + ringing};
+    if (!m_plan.isEmpty())
+        lines << m_plan;
     lines << m_missed.values();
     m_out.status(lines.join(QLatin1Char('\n')));
 }

@@ -71,5 +71,6 @@ private:
     desktop::DesktopNotices &m_notices;
     Outlets m_out;
     QMap<int, QString> m_missed; // by alarm, until seen
+    QString m_plan;              // what the next alarm will do about the output
     std::unique_ptr<frmRinging> m_window;
 };

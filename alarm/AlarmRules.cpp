@@ -218,15 +218,25 @@ QString hearingProblems(const HearingFacts &f)
         problems << QStringLiteral("nothing is plugged into the sound output \"%1\". Plug in "
                                    "the speakers or headphones, or choose another output.")
                         .arg(f.outputName);
-    else if (f.outputKnown && f.muted)
-        problems << QStringLiteral("the sound output \"%1\" is muted. Unmute it in the sound "
-                                   "settings.")
-                        .arg(f.outputName);
-    else if (f.outputKnown && f.volumePercent == 0)
-        problems << QStringLiteral("the sound output \"%1\" is at zero volume. Turn it up in "
-                                   "the sound settings.")
-                        .arg(f.outputName);
     return problems.join(QLatin1Char(' '));
+}
+
+// A muted or quiet output is the alarm's to raise while it rings (and put back after): it is
+// told, not a problem.
+QString hearingPlans(const HearingFacts &f)
+{
+    if (!f.server || !f.outputKnown || f.dummyOutput || f.unplugged)
+        return QString();
+    if (f.muted)
+        return QStringLiteral("the output \"%1\" is muted: the alarm will unmute it while it "
+                              "rings")
+            .arg(f.outputName);
+    if (f.volumePercent < OutputFloorPercent)
+        return QStringLiteral("the output \"%1\" is at %2 %: the alarm will turn it up while "
+                              "it rings")
+            .arg(f.outputName)
+            .arg(f.volumePercent);
+    return QString();
 }
 
 void Trigger::arm(const QDateTime &now)

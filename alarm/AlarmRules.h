@@ -86,8 +86,18 @@ struct HearingFacts {
     bool muted = false;
     int volumePercent = 100;
 };
+// Below this the output is raised for the ring (to the alarm's volume).
+inline constexpr int OutputFloorPercent = 30;
 // What would keep the alarm from being heard, in words for the user; empty when nothing.
 QString hearingProblems(const HearingFacts &facts);
+// What the alarm will do about the output so it is heard (unmute it, raise it); empty when
+// nothing.
+QString hearingPlans(const HearingFacts &facts);
+// Both, as the check ahead finds them.
+struct Heard {
+    QString problems;
+    QString plans;
+};
 
 // Watches the clock for the alarm: every second since the last look is looked at, so a late
 // look (a busy program, a suspended machine) neither skips the alarm nor rings it twice. A

@@ -3,8 +3,8 @@
 
 #include "alarm/AlarmEngine.h"
 #include "alarm/AlarmRules.h"
-#include "sound/AudioSink.h"
 #include "sound/DataFolder.h"
+#include "sound/OutputLevel.h"
 #include "sound/SoundDecoder.h"
 
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@ namespace HearingCheck
 // What would keep the alarm sound at `path` from being heard: a file that does not decode or is
 // too short to wake anyone, no sound server, an output that is a stand-in, unplugged, muted or
 // at zero volume. Runs on a thread of its own.
-QString ahead(const QString &path)
+AlarmRules::Heard ahead(const QString &path)
 {
     const auto trouble = [](const QString &name) -> QString {
         sound::SoundDecoder::Error error;
@@ -46,7 +46,7 @@ QString ahead(const QString &path)
     facts.unplugged = output.unplugged;
     facts.muted = output.muted;
     facts.volumePercent = output.volumePercent;
-    return AlarmRules::hearingProblems(facts);
+    return {AlarmRules::hearingProblems(facts), AlarmRules::hearingPlans(facts)};
 }
 
 } // namespace HearingCheck

@@ -34,7 +34,8 @@ int Ring::riseVolume(qint64 ms, int seconds)
 
 int Ring::volumeNow() const
 {
-    return rising() ? riseVolume(m_riseClock.elapsed(), m_how.riseSeconds) : 1000;
+    const int full = std::clamp(m_how.volume, 0, 100) * 10;
+    return rising() ? riseVolume(m_riseClock.elapsed(), m_how.riseSeconds) * full / 1000 : full;
 }
 
 QDateTime Ring::limitDue() const
@@ -77,9 +78,9 @@ void Ring::startRise()
 
 void Ring::riseStep()
 {
-    const int volume = riseVolume(m_riseClock.elapsed(), m_how.riseSeconds);
-    m_player.setVolume(volume);
-    if (volume >= 1000)
+    const bool risen = riseVolume(m_riseClock.elapsed(), m_how.riseSeconds) >= 1000;
+    m_player.setVolume(volumeNow());
+    if (risen)
         m_riseStep.stop();
 }
 

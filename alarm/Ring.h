@@ -35,6 +35,7 @@ public:
         int ringMinutes = 0;
         int autoSnoozes = 3;
         int snoozeLimit = -1;
+        int volume = 100; // percent: full, and where a rise ends
     };
     Ring(const TimeSource &time, AlarmPlayer &player, How how, QObject *parent = nullptr);
     ~Ring() override;
@@ -47,13 +48,15 @@ public:
     static int riseVolume(qint64 ms, int seconds);
 
     const How &how() const { return m_how; }
+    // The file a folder's ring chose, played again at each replay.
+    void setSound(const QString &file) { m_how.sound = file; }
     int leader() const { return m_how.ids.constFirst(); }
     // The replay check is on (the sound is started again when it ends), a snooze is counting,
     // the sound is rising to full.
     bool replaying() const { return STimer1.Enabled(); }
     bool snoozing() const { return MTimer1.Enabled(); }
     bool rising() const { return m_riseStep.isActive(); }
-    // The volume the sound is to have now (full but while it rises).
+    // The volume the sound is to have now (the alarm's, but while it rises), 0 to 1000.
     int volumeNow() const;
     QDateTime snoozeDue() const { return MTimer1.due(); }
     // When it snoozes itself (invalid: never, or snoozing).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmAlarms.h"
 
+#include "alarm/SoundDialog.h"
 #include "audio/MusicModule.h"
 #include "core/Look.h"
 #include "core/MessageBox.h"
@@ -46,16 +47,6 @@ QCheckBox::indicator:checked { image: url(:/rousewick/check.svg); }
 const char *const DayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                 "Friday", "Saturday", "Sunday"};
 
-QString chooseWithDialog(QWidget *parent, const QString &title, const QString &filter,
-                         const QString &current)
-{
-    QFileDialog dialog(parent, title, QFileInfo(current).path(), filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        return dialog.selectedFiles().first();
-    return current;
-}
-
 // A caption that names the control beside it for a screen reader too.
 QLabel *caption(QWidget *parent, const QString &text, QWidget *control)
 {
@@ -67,7 +58,8 @@ QLabel *caption(QWidget *parent, const QString &text, QWidget *control)
 } // namespace
 
 frmAlarms::frmAlarms(AlarmList &alarms, const TimeSource &time)
-    : QWidget(nullptr, Qt::Window), m_alarms(alarms), m_time(time), m_chooseFile(chooseWithDialog)
+    : QWidget(nullptr, Qt::Window), m_alarms(alarms), m_time(time),
+      m_chooseFile(SoundDialog::choose)
 {
     setObjectName(QStringLiteral("frmAlarms"));
     setWindowTitle(QStringLiteral("Rousewick Alarms"));
@@ -111,9 +103,6 @@ void frmAlarms::buildControls(Captions &c)
     cmdSkip->setCheckable(true);
     cmdSkip->setToolTip(QStringLiteral("Leaves out the alarm's next ring only; press again to "
                                        "have it ring after all."));
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
-    lblSaved = new QLabel(QStringLiteral("Changes are saved as you make them."), this);
-    lblSaved->setObjectName(QStringLiteral("lblSaved"));
 
     chkOn = new QCheckBox(QStringLiteral("On"), this);
     chkOn->setObjectName(QStringLiteral("chkOn"));
@@ -199,10 +188,24 @@ void frmAlarms::buildRingingControls(Captions &c)
                                           "its last snooze it stops and tells you it was missed."),
                            Alarm::RingChoices, QStringLiteral("min"));
     c.ring = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
+    spnVolume = new QSpinBox(this);
+    spnVolume->setObjectName(QStringLiteral("spnVolume"));
+    spnVolume->setRange(0, 100);
+    spnVolume->setSuffix(QStringLiteral(" %"));
+    spnVolume->setAccessibleName(QStringLiteral("Volume"));
+    spnVolume->setToolTip(QStringLiteral("How loud the alarm's sound plays; a gentle rise rises "
+                                         "to it."));
+    c.volume = caption(this, QStringLiteral("Volume :"), spnVolume);
     spnAutoSnoozes = new QSpinBox(this);
     spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
     spnAutoSnoozes->setRange(0, Alarm::MaxAutoSnoozes);
     spnAutoSnoozes->setAccessibleName(QStringLiteral("Snoozes by itself"));
+    // Last, so Tab reaches it last.
+    lblSaved = new QLabel(QStringLiteral("Changes are saved as you make them."), this);
+    lblSaved->setObjectName(QStringLiteral("lblSaved"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
     c.autoSnoozes = caption(this, QStringLiteral("Snoozes by itself :"), spnAutoSnoozes);
 }
 
@@ -238,6 +241,8 @@ void frmAlarms::layOut(const Captions &c)
     editor->addWidget(spnSnoozeLimit, 5, 3);
     editor->addWidget(c.rise, 6, 0, Qt::AlignRight);
     editor->addWidget(cboRise, 6, 1);
+    editor->addWidget(c.volume, 6, 2, Qt::AlignRight);
+    editor->addWidget(spnVolume, 6, 3);
     editor->addWidget(c.ring, 7, 0, Qt::AlignRight);
     editor->addWidget(cboRingLimit, 7, 1);
     editor->addWidget(c.autoSnoozes, 7, 2, Qt::AlignRight);
@@ -287,6 +292,7 @@ void frmAlarms::wire()
     connect(cboRise, &QComboBox::currentIndexChanged, this, &frmAlarms::apply);
     connect(cboRingLimit, &QComboBox::currentIndexChanged, this, &frmAlarms::apply);
     connect(spnAutoSnoozes, &QSpinBox::valueChanged, this, &frmAlarms::apply);
+    connect(spnVolume, &QSpinBox::valueChanged, this, &frmAlarms::apply);
 }
 
 void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
@@ -378,6 +384,7 @@ void frmAlarms::showAlarm()
     showChoice(cboRise, a->riseSeconds, QStringLiteral("s"));
     showChoice(cboRingLimit, a->ringMinutes, QStringLiteral("min"));
     spnAutoSnoozes->setValue(a->autoSnoozes);
+    spnVolume->setValue(a->volume);
     spnAutoSnoozes->setEnabled(a->ringMinutes > 0);
     cmdRemove->setEnabled(a->id != 0);
     // Why it is greyed, where a pointer and a screen reader find it.
@@ -417,6 +424,7 @@ void frmAlarms::apply()
     a.riseSeconds = cboRise->currentData().toInt();
     a.ringMinutes = cboRingLimit->currentData().toInt();
     a.autoSnoozes = spnAutoSnoozes->value();
+    a.volume = spnVolume->value();
     if (a.time.isValid() || !a.problem.isEmpty())
         m_alarms.update(a);
 }

@@ -43,7 +43,7 @@ protected:
 private:
     // The captions beside the controls, placed with them.
     struct Captions {
-        QLabel *time, *label, *sound, *snooze, *limit, *rise, *ring, *autoSnoozes;
+        QLabel *time, *label, *sound, *snooze, *limit, *rise, *ring, *autoSnoozes, *volume;
     };
     void build();
     void buildControls(Captions &c);
@@ -84,6 +84,6 @@ private:
     QLabel *lblSound;
     QSpinBox *spnSnooze;
     QComboBox *cboRise, *cboRingLimit;
-    QSpinBox *spnAutoSnoozes, *spnSnoozeLimit;
+    QSpinBox *spnAutoSnoozes, *spnSnoozeLimit, *spnVolume;
     QLabel *lblProblem;
 };

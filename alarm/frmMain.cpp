@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "alarm/AlarmRules.h"
+#include "alarm/SoundDialog.h"
 #include "audio/MusicModule.h"
 #include "core/Look.h"
 #include "core/MessageBox.h"
@@ -43,24 +44,12 @@ QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0
 QPushButton:disabled { color: #7a8a7a; background: #2a2a2a; border-color: #444; }
 )";
 
-QString chooseWithDialog(QWidget *parent, const QString &title, const QString &filter,
-                         const QString &current)
-{
-    QFileDialog dialog(parent, title, QFileInfo(current).path(), filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!current.isEmpty())
-        dialog.selectFile(current);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        return dialog.selectedFiles().first();
-    return current; // a cancelled dialog still holds the name it had
-}
-
 } // namespace
 
 frmMain::frmMain(SetupHost &host)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      MTimer1(host.time()), m_app(host), m_alarms(host.alarms()), m_chooseFile(chooseWithDialog)
+      MTimer1(host.time()), m_app(host), m_alarms(host.alarms()), m_chooseFile(SoundDialog::choose)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Alarm Setup"));
@@ -451,7 +440,8 @@ void frmMain::applyFromAlarms()
     lblSoundFile->setText(MusicModule::GetFileNamePart(a.sound));
     if (a.time.isValid())
         Combo1->setEditText(alarmTimeText());
-    if (a.enabled == Check2->isChecked())
+    const bool shownArmed = !Check2->isChecked() && a.time.isValid();
+    if (a.enabled != shownArmed)
         Check2->setChecked(!a.enabled); // as the box does: "Disabled", or armed on its time
     else if (!Check2->isChecked())
         lblAlarm->setText(alarmTimeText());

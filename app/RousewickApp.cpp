@@ -18,10 +18,12 @@
 #include "core/Version.h"
 #include "desktop/Autostart.h"
 #include "desktop/DesktopNotices.h"
+#include "desktop/MediaPlayers.h"
 #include "desktop/TrayShell.h"
 #include "desktop/WindowSystem.h"
 #include "sound/DataFolder.h"
 #include "sound/MciInterpreter.h"
+#include "sound/OutputLevel.h"
 #include "sound/SoundDecoder.h"
 #include "update/frmUpChek.h"
 
@@ -40,6 +42,10 @@ RousewickApp::RousewickApp(Options options)
       m_trayShell(options.trayShell), m_notices(options.notices),
       m_watch(std::make_unique<AlarmWatch>(options.hivePath, *m_time, options.wakeComputer))
 {
+    if (options.actOnDesktop) {
+        m_outputRaise = std::make_unique<sound::OutputRaise>();
+        m_players = std::make_unique<desktop::MediaPlayers>();
+    }
     connect(m_watch.get(), &AlarmWatch::wakeProblemFound, this, [this] {
         if (m_main)
             m_main->showWakeNote(wakeNote());
@@ -75,6 +81,11 @@ RousewickApp::~RousewickApp()
     if (m_news)
         m_news->withdrawRingNow();
     m_news.reset();
+    // Ended during a ring: the output goes back as it was, the players play again.
+    if (m_outputRaise)
+        m_outputRaise->restoreNow(500);
+    if (m_players)
+        m_players->resumePaused();
     // Windows go before the settings store they write to.
     delete m_splash;
     delete m_updater;
@@ -260,6 +271,26 @@ AlarmEngine &RousewickApp::alarm()
                 .soundOutput = [this] { return soundOutputAvailable(); },
                 .preflight = m_preflight,
                 .wakeFor = [this](const QDateTime &instant) { m_watch->wakeFor(instant); },
+                .raiseOutput =
+                    [this](int percent) {
+                        if (m_outputRaise)
+                            m_outputRaise->raise(AlarmRules::OutputFloorPercent, percent);
+                    },
+                .restoreOutput =
+                    [this] {
+                        if (m_outputRaise)
+                            m_outputRaise->restore();
+                    },
+                .pausePlayers =
+                    [this] {
+                        if (m_players)
+                            m_players->pausePlaying();
+                    },
+                .resumePlayers =
+                    [this] {
+                        if (m_players)
+                            m_players->resumePaused();
+                    },
             });
         m_watch->attach(*m_alarm);
     }

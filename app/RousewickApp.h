@@ -33,6 +33,7 @@ class frmUpChek;
 namespace sound
 {
 class MciInterpreter;
+class OutputRaise;
 } // namespace sound
 namespace desktop
 {
@@ -41,6 +42,7 @@ class ClockChange;
 class WakeAlarm;
 class TrayShell;
 class DesktopNotices;
+class MediaPlayers;
 } // namespace desktop
 namespace settings
 {
@@ -68,11 +70,14 @@ public:
         // Whether sound can be heard; asks the sound server when not given.
         std::function<bool()> soundOutput;
         // The check a couple of minutes before an alarm; the sound server's when not given.
-        std::function<QString(const QString &path)> preflight;
+        std::function<AlarmRules::Heard(const QString &path)> preflight;
         // The notification area; the desktop's when not given.
         desktop::TrayShell *trayShell = nullptr;
-        // Whether to wake a suspended computer for the alarm (the real program does).
+        // Whether to wake a suspended computer for the alarm, and to bring up a muted or quiet
+        // output and pause the session's media players while an alarm rings (the real program
+        // does all three).
         bool wakeComputer = false;
+        bool actOnDesktop = false;
         // The desktop's notices; the session bus's notification service when not given.
         desktop::DesktopNotices *notices = nullptr;
     };
@@ -174,13 +179,15 @@ private:
     frmSplash *m_splash = nullptr; // until it unloads itself
     MusicModule::Send m_playerSend;
     std::function<bool()> m_soundOutput;
-    std::function<QString(const QString &path)> m_preflight;
+    std::function<AlarmRules::Heard(const QString &path)> m_preflight;
     std::unique_ptr<sound::MciInterpreter> m_mci;
     std::unique_ptr<MusicModule> m_player;
     std::unique_ptr<AlarmList> m_alarmList;
     std::unique_ptr<AlarmPlayer> m_alarmPlayer;
     std::unique_ptr<AlarmEngine> m_alarm;
     std::unique_ptr<AlarmNews> m_news;
+    std::unique_ptr<sound::OutputRaise> m_outputRaise;
+    std::unique_ptr<desktop::MediaPlayers> m_players;
     std::unique_ptr<frmAlarms> m_alarmsWindow;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;

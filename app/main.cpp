@@ -133,6 +133,7 @@ int main(int argc, char *argv[])
     WindowRoles::install();
     RousewickApp::Options options;
     options.wakeComputer = true;
+    options.actOnDesktop = true;
     RousewickApp program(options);
     QObject::connect(&instance, &desktop::SingleInstance::commandReceived, &program,
                      &RousewickApp::runCommand, Qt::QueuedConnection);

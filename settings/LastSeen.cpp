@@ -22,6 +22,9 @@ LastSeen::LastSeen(const QString &hivePath)
 // regular file is read, opened so that a pipe or a device planted there can never block.
 QDateTime LastSeen::read(QString *problem) const
 {
+    // Nothing there (a first run, or none kept yet): nothing to say. Only looked at, not opened.
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
+        return QDateTime();
     QString why;
     const auto place = FileSafety::locate(m_path, false, &why);
     if (place && place->exists && !S_ISREG(place->info.st_mode))

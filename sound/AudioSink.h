@@ -55,17 +55,4 @@ std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &sourc
 // The first call waits up to a second for the server to answer; later ones do not wait.
 bool soundServerAvailable();
 
-// What the default output is like, for a check before an alarm.
-struct OutputCheck {
-    bool server = false;    // a sound server answered
-    bool known = false;     // ...and told us about its default output
-    QString outputName;     // the output's description, for messages
-    bool muted = false;     // the output is muted
-    int volumePercent = 0;  // its volume, the loudest channel, 100 = normal
-    bool dummy = false;     // the server's stand-in for a missing sound card
-    bool unplugged = false; // its active port reports nothing plugged in
-};
-// Asks the server, waiting at most `timeoutMs`. Call it off the user-interface thread.
-OutputCheck checkDefaultOutput(int timeoutMs);
-
 } // namespace sound

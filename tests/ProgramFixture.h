@@ -64,6 +64,7 @@ struct Program {
     FakeMci mci;
     bool soundDevice = true;
     QString preflightProblem; // what the check before an alarm finds
+    QString preflightPlan;    // ...and what the alarm will do about the output
     QMutex preflightMutex;
     QStringList checkedPaths; // the sounds the check before an alarm was asked about
     QStringList preflightPaths()
@@ -89,7 +90,7 @@ struct Program {
         options.preflight = [this](const QString &path) {
             QMutexLocker lock(&preflightMutex);
             checkedPaths << path;
-            return preflightProblem;
+            return AlarmRules::Heard{preflightProblem, preflightPlan};
         };
         options.trayShell = &tray;
         options.notices = &noBus;

@@ -150,6 +150,78 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // A folder as the sound: each ring plays one of its sound files at random, never the same
+    // twice running, and the same file through the ring's replays; a folder with nothing that
+    // plays rings Rousewick's own sound and says why. The folder stays the choice.
+    void aFolderGivesEachRingAnotherSound()
+    {
+        Program p;
+        QTemporaryDir folder;
+        QStringList files;
+        for (const char *name : {"birds.wav", "bells.mp3", "brook.ogg"}) {
+            files << folder.filePath(QLatin1String(name));
+            QFile(files.last()).open(QIODevice::WriteOnly);
+            p.mci.playable << files.last();
+        }
+        QFile(folder.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
+        p.write("AlarmSound", folder.path());
+        Alarm first = p.app->alarmList().first();
+        first.sound = folder.path();
+        p.app->alarmList().update(first);
+        QString last;
+        QSet<QString> heard;
+        for (int day = 0; day < 12; ++day) {
+            p.act(QStringLiteral("ring"));
+            const QString played = p.mci.openedFile;
+            QVERIFY2(files.contains(played), qPrintable(played));
+            QVERIFY2(played != last, qPrintable(played));
+            p.act(QStringLiteral("end"));
+            p.act(QStringLiteral("replayTick"));
+            QCOMPARE(p.mci.openedFile, played); // the ring's own, again
+            p.act(QStringLiteral("esc"));
+            last = played;
+            heard << played;
+        }
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(p.app->alarmList().first().sound, folder.path());
+        QVERIFY2(p.boxes.isEmpty(), qPrintable(p.notices().join('|')));
+        // Nothing in it plays: Rousewick's own, and why.
+        for (const QString &file : files)
+            p.mci.playable.remove(file);
+        p.act(QStringLiteral("ring"));
+        QCOMPARE(p.mci.openedFile, QStringLiteral("Alarm.wav"));
+        QVERIFY2(p.notices().join('|').contains(
+                     QStringLiteral("(the folder holds no sound file that can be played)")),
+                 qPrintable(p.notices().join('|')));
+    }
+
+    // A volume of its own: stored once it differs from full, and the rise rises to it.
+    void anAlarmPlaysAtItsOwnVolume()
+    {
+        Program p;
+        AlarmList &list = p.app->alarmList();
+        Alarm first = list.first();
+        first.volume = 40;
+        list.update(first);
+        QCOMPARE(p.read("AlarmVolume"), QStringLiteral("40"));
+        p.act(QStringLiteral("ring"));
+        QVERIFY2(p.mci.commands.contains(QStringLiteral("setaudio song volume to 400")),
+                 qPrintable(p.mci.commands.join('|')));
+        p.act(QStringLiteral("esc"));
+        first = list.first();
+        first.riseSeconds = 15;
+        list.update(first);
+        p.mci.clear();
+        p.act(QStringLiteral("ring"));
+        const QStringList volumes = p.mci.commands.filter(QStringLiteral("setaudio song volume"));
+        QVERIFY(!volumes.isEmpty());
+        QVERIFY2(volumes.first().endsWith(QStringLiteral(" to 4")), qPrintable(volumes.join('|')));
+        Alarm back = list.first();
+        back.volume = 100;
+        list.update(back);
+        QCOMPARE(p.read("AlarmVolume"), QStringLiteral("100")); // stored once it was changed
+    }
+
     // The tray's tip keeps what comes next and the warning that the computer cannot be woken,
     // however long the label: the label is cut, never the warning.
     void theTrayTipKeepsTheWarningWhole()
@@ -1015,11 +1087,11 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("blip.wav"));
         QCOMPARE(SoundGen::writeTone(file.toStdString(), 1000, 0.4, 44100), std::string());
-        const QString problems = HearingCheck::ahead(file);
+        const QString problems = HearingCheck::ahead(file).problems;
         QVERIFY2(problems.contains(QStringLiteral("\"%1\" cannot be played (%2)")
                                        .arg(file, AlarmEngine::tooShortReason())),
                  qPrintable(problems));
-        const QString alarmWav = HearingCheck::ahead(AlarmEngine::DefaultSound);
+        const QString alarmWav = HearingCheck::ahead(AlarmEngine::DefaultSound).problems;
         QVERIFY2(!alarmWav.contains(QStringLiteral("cannot be played")), qPrintable(alarmWav));
     }
 

@@ -322,58 +322,71 @@ private slots:
                  QStringLiteral("Sat 9:00:00 AM Market (in 4 d 9 h)"));
     }
 
-    // What the check before an alarm tells, for each thing between the sound and the ear.
+    // What the check before an alarm tells, for each thing between the sound and the ear: what
+    // would keep it from being heard, and what the alarm will do about the output itself.
     void hearingProblems_data()
     {
         QTest::addColumn<AlarmRules::HearingFacts>("facts");
-        QTest::addColumn<QString>("told"); // a part of the message; empty: nothing told
+        QTest::addColumn<QString>("told");    // a part of the message; empty: nothing told
+        QTest::addColumn<QString>("planned"); // a part of the plans; empty: none
         AlarmRules::HearingFacts fine;
         fine.sound = QStringLiteral("wake.mp3");
         fine.server = true;
         fine.outputKnown = true;
         fine.outputName = QStringLiteral("Speakers");
         fine.volumePercent = 80;
-        QTest::newRow("all well") << fine << QString();
+        QTest::newRow("all well") << fine << QString() << QString();
         auto f = fine;
         f.muted = true;
-        QTest::newRow("muted output") << f << "\"Speakers\" is muted";
+        QTest::newRow("muted output")
+            << f << QString() << "\"Speakers\" is muted: the alarm will unmute it while it rings";
         f = fine;
         f.volumePercent = 0;
-        QTest::newRow("output at zero") << f << "\"Speakers\" is at zero volume";
+        QTest::newRow("output at zero")
+            << f << QString() << "\"Speakers\" is at 0 %: the alarm will turn it up";
+        f.volumePercent = 29;
+        QTest::newRow("output below the floor") << f << QString() << "is at 29 %";
+        f.volumePercent = 30;
+        QTest::newRow("output at the floor") << f << QString() << QString();
         f = fine;
         f.unplugged = true;
-        QTest::newRow("nothing plugged in") << f << "nothing is plugged into the sound output";
+        f.muted = true;
+        QTest::newRow("nothing plugged in")
+            << f << "nothing is plugged into the sound output" << QString();
         f = fine;
         f.dummyOutput = true;
         f.outputName = QStringLiteral("Dummy Output");
-        QTest::newRow("no sound card") << f << "has no sound card to play on";
+        QTest::newRow("no sound card") << f << "has no sound card to play on" << QString();
         f = fine;
         f.server = false;
         f.outputKnown = false;
-        QTest::newRow("no server") << f << "no sound server answers";
+        QTest::newRow("no server") << f << "no sound server answers" << QString();
         f = fine;
         f.outputKnown = false;
-        QTest::newRow("server without word on its output") << f << QString();
+        QTest::newRow("server without word on its output") << f << QString() << QString();
         f = fine;
         f.soundTrouble = QStringLiteral("it plays for less than a second");
         QTest::newRow("a sound too short")
-            << f << "\"wake.mp3\" cannot be played (it plays for less than a second)";
+            << f << "\"wake.mp3\" cannot be played (it plays for less than a second)" << QString();
         f = fine;
         f.defaultTrouble = QStringLiteral("the file cannot be found");
-        QTest::newRow("own sound gone") << f << "the installation is damaged";
-        f = fine;
-        f.volumePercent = 1;
-        QTest::newRow("quiet, but not silent") << f << QString();
+        QTest::newRow("own sound gone") << f << "the installation is damaged" << QString();
     }
     void hearingProblems()
     {
         QFETCH(AlarmRules::HearingFacts, facts);
         QFETCH(QString, told);
+        QFETCH(QString, planned);
         const QString problems = AlarmRules::hearingProblems(facts);
         if (told.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems));
         else
             QVERIFY2(problems.contains(told), qPrintable(problems));
+        const QString plans = AlarmRules::hearingPlans(facts);
+        if (planned.isEmpty())
+            QVERIFY2(plans.isEmpty(), qPrintable(plans));
+        else
+            QVERIFY2(plans.contains(planned), qPrintable(plans));
     }
 };
 
