@@ -42,7 +42,8 @@ DesktopNotices::DesktopNotices(QDBusConnection bus, QObject *parent)
 }
 
 // The service shows an icon it can read from a file; the program's own is written once into
-// the user's runtime folder (readable by the user alone).
+// the user's runtime folder, readable by the user alone (the service runs as the user), and
+// goes with the program.
 void DesktopNotices::setIcon(const QImage &icon)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -50,8 +51,17 @@ void DesktopNotices::setIcon(const QImage &icon)
         return;
     const QString path = QDir(runtime).filePath(QStringLiteral("rousewick-notice.png"));
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && icon.save(&file, "PNG") && file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !icon.save(&file, "PNG"))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.commit())
         m_iconPath = path;
+}
+
+DesktopNotices::~DesktopNotices()
+{
+    if (!m_iconPath.isEmpty())
+        QFile::remove(m_iconPath);
 }
 
 void DesktopNotices::post(const QString &key, const Notice &notice,

@@ -28,6 +28,7 @@ public:
     }
     // On `bus` (tests).
     DesktopNotices(QDBusConnection bus, QObject *parent);
+    ~DesktopNotices() override;
 
     enum class Urgency { Low = 0, Normal = 1, Critical = 2 };
     struct Notice {

@@ -176,9 +176,16 @@ SingleInstance::SingleInstance(QString path) : m_path(std::move(path))
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::serve);
 }
 
+// What the claim made goes with the program: the socket, the lock, and the folder they were in
+// once it is empty (another display's program may still use it).
 SingleInstance::~SingleInstance()
 {
     m_server.close();
+    if (!m_lock)
+        return;
+    QFile::remove(m_path);
+    m_lock.reset();
+    ::rmdir(QFile::encodeName(QFileInfo(m_path).path()).constData());
 }
 
 bool SingleInstance::claim(QString *error)

@@ -14,6 +14,9 @@ expected="usr/bin/rousewick
 usr/share/applications/rousewick.desktop
 usr/share/doc/rousewick/changelog.gz
 usr/share/doc/rousewick/copyright
+usr/share/doc/rousewick/screenshots/alarm-notice.png
+usr/share/doc/rousewick/screenshots/alarms-window.png
+usr/share/doc/rousewick/screenshots/clock.png
 usr/share/icons/hicolor/128x128/apps/rousewick.png
 usr/share/icons/hicolor/16x16/apps/rousewick.png
 usr/share/icons/hicolor/22x22/apps/rousewick.png
@@ -45,6 +48,19 @@ grep -q 'BIND_NOW' <<<"$elf" || fail "no BIND_NOW"
 grep -q '__stack_chk_fail' <<<"$elf" || fail "no stack protector"
 grep -q '_chk@' <<<"$elf" || fail "no fortified functions"
 grep -q '^License: GPL-3+' "$dest/usr/share/doc/rousewick/copyright" || fail "copyright names no licence"
+# The package says what this release is: its description and notes name what it does.
+metainfo="$dest/usr/share/metainfo/com.quennick.Rousewick.metainfo.xml"
+for said in "Several alarms" "notice" "gentle rise" "missed" "Wakes a suspended computer" \
+    "alarms-window.png" "alarm-notice.png"; do
+    grep -qi "$said" "$metainfo" || fail "the metainfo does not say \"$said\""
+done
+grep -q "First release for Linux.</p>" "$metainfo" && fail "the release notes are still the first draft"
+for said in "Several alarms" "notice" "gentle rise" "missed alarms" "Wakes a suspended"; do
+    zcat "$dest/usr/share/doc/rousewick/changelog.gz" | grep -qi "$said" || fail "the changelog does not say \"$said\""
+done
+for said in "Alarms\\e<n>" "notice" "rousewick-wake"; do
+    zcat "$dest/usr/share/man/man1/rousewick.1.gz" | grep -qF "$said" || fail "the man page does not say \"$said\""
+done
 zcat "$dest/usr/share/doc/rousewick/changelog.gz" | sed -n 1p | matches '^rousewick (1.1.0)' \
     || fail "the changelog does not start with this release"
 

@@ -60,5 +60,10 @@ echo "--snooze on a lock naming 'sleep': status $status after $took ms: $message
 E2E_PIDS+=($!)
 wait_for 10 eval '[ "$(clocks)" = 1 ]' || fail "no clock started over a lock naming another program"
 sleep 2
+[ "$(stat -c %a "$XDG_RUNTIME_DIR/rousewick-notice.png")" = 600 ] \
+    || fail "the notice's icon is not private: $(stat -c %a "$XDG_RUNTIME_DIR/rousewick-notice.png")"
 "$program" --quit || fail "--quit did not reach the new clock"
-echo "PASS: leftovers of a killed program and a lock naming another program are told apart"
+wait_for 10 eval '[ "$(clocks)" = 0 ]' || fail "the clock did not end"
+left=$(ls -A "$XDG_RUNTIME_DIR" | grep -v -x -e pulse -e 'pulse.*' -e bus -e 'dbus.*' || true)
+[ -z "$left" ] || fail "the program left in its runtime folder: $left"
+echo "PASS: leftovers of a killed program and a lock naming another program are told apart; the program's own leave with it"

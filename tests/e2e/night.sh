@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a night does to the alarm, for real: the program under Xvfb with a PulseAudio null sink,
 # its wall clock started by faketime 135 s before 7:00:00 AM.
-#  1. The output is muted: two minutes ahead, the program says so.
+#  1. The output is muted: two minutes ahead, the program says it will unmute it for the ring.
 #  2. The program is stopped (SIGSTOP, as a suspended machine) before the alarm second and
 #     resumed 2 minutes after it: it rings at once, late, instead of calling it missed.
 #  3. The sound server is killed while the alarm rings: the program says so, and when a server
@@ -21,12 +21,11 @@ start_program_at "2026-12-14 06:57:$(printf %02d $((180 - lead)))" "$program"
 set_alarm_in_setup "7:00:00 AM" 1
 alarm_at=$(echo "$program_started + $lead" | bc)
 
-# 1. The check two minutes ahead finds the muted output.
+# 1. The check two minutes ahead finds the muted output, and says what the alarm will do.
 told() { grep -qF "$1" "$E2E_TMP/program.log"; }
-wait_for 40 told "may not be heard" \
-    || fail "no notice about the muted output before the alarm"
-grep -F "may not be heard" "$E2E_TMP/program.log"
-told "is muted" || fail "the notice does not say the output is muted"
+wait_for 40 told "the alarm will unmute it while it rings" \
+    || fail "no word about the muted output before the alarm"
+grep -F "is muted" "$E2E_TMP/program.log"
 pactl set-sink-mute e2e 0
 
 # 2. Stopped 5 s before the alarm second, resumed 2 minutes after it.
@@ -54,4 +53,4 @@ runs=$("$(dirname "$0")/analyse.py" --bridge 5 "$E2E_TMP/back.raw")
 echo "after the server came back: $runs"
 grep -q "^loud" <<<"$runs" || fail "the alarm was not heard again when the server came back"
 kill -0 "$PROGRAM_PID" || fail "the program ended"
-echo "PASS: muted output told ahead, rang 2 minutes late after a stop, heard again after a server restart"
+echo "PASS: muted output told ahead (to be unmuted), rang 2 minutes late after a stop, heard again after a server restart"
