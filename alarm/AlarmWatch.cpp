@@ -4,16 +4,22 @@
 #include "alarm/AlarmEngine.h"
 #include "core/TimeSource.h"
 #include "desktop/ClockChange.h"
+#include "desktop/MediaPlayers.h"
 #include "desktop/SleepWatch.h"
 #include "desktop/WakeAlarm.h"
 #include "settings/LastSeen.h"
+#include "sound/OutputLevel.h"
 
 #include <cstdio>
 
 AlarmWatch::AlarmWatch(const QString &settingsPath, const TimeSource &time, bool wakeComputer,
-                       QObject *parent)
+                       bool actOnDesktop, QObject *parent)
     : QObject(parent), m_lastSeen(std::make_unique<settings::LastSeen>(settingsPath))
 {
+    if (actOnDesktop) {
+        m_outputRaise = std::make_unique<sound::OutputRaise>();
+        m_players = std::make_unique<desktop::MediaPlayers>();
+    }
     // Before anything is armed (arming keeps the present instant). Without one (a first run),
     // from now: an alarm second that passes while the program starts still rings.
     QString problem;
@@ -64,6 +70,29 @@ void AlarmWatch::wakeFor(const QDateTime &instant)
     m_wake->wakeFor(instant);
     if (m_sleepWatch)
         m_sleepWatch->holdSleep(instant.isValid());
+}
+
+void AlarmWatch::fillParts(AlarmEngine::Parts &parts)
+{
+    parts.wakeFor = [this](const QDateTime &instant) { wakeFor(instant); };
+    if (m_outputRaise) {
+        parts.raiseOutput = [this](int percent) {
+            m_outputRaise->raise(AlarmRules::OutputFloorPercent, percent);
+        };
+        parts.restoreOutput = [this] { m_outputRaise->restore(); };
+    }
+    if (m_players) {
+        parts.pausePlayers = [this] { m_players->pausePlaying(); };
+        parts.resumePlayers = [this] { m_players->resumePaused(); };
+    }
+}
+
+void AlarmWatch::programEnds()
+{
+    if (m_outputRaise)
+        m_outputRaise->restoreNow(500);
+    if (m_players)
+        m_players->resumePaused();
 }
 
 QString AlarmWatch::wakeNote() const

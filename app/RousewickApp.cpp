@@ -18,12 +18,10 @@
 #include "core/Version.h"
 #include "desktop/Autostart.h"
 #include "desktop/DesktopNotices.h"
-#include "desktop/MediaPlayers.h"
 #include "desktop/TrayShell.h"
 #include "desktop/WindowSystem.h"
 #include "sound/DataFolder.h"
 #include "sound/MciInterpreter.h"
-#include "sound/OutputLevel.h"
 #include "sound/SoundDecoder.h"
 #include "update/frmUpChek.h"
 
@@ -40,12 +38,9 @@ RousewickApp::RousewickApp(Options options)
       m_playerSend(std::move(options.playerSend)), m_soundOutput(std::move(options.soundOutput)),
       m_preflight(options.preflight ? std::move(options.preflight) : HearingCheck::ahead),
       m_trayShell(options.trayShell), m_notices(options.notices),
-      m_watch(std::make_unique<AlarmWatch>(options.hivePath, *m_time, options.wakeComputer))
+      m_watch(std::make_unique<AlarmWatch>(options.hivePath, *m_time, options.wakeComputer,
+                                           options.actOnDesktop))
 {
-    if (options.actOnDesktop) {
-        m_outputRaise = std::make_unique<sound::OutputRaise>();
-        m_players = std::make_unique<desktop::MediaPlayers>();
-    }
     connect(m_watch.get(), &AlarmWatch::wakeProblemFound, this, [this] {
         if (m_main)
             m_main->showWakeNote(wakeNote());
@@ -81,11 +76,7 @@ RousewickApp::~RousewickApp()
     if (m_news)
         m_news->withdrawRingNow();
     m_news.reset();
-    // Ended during a ring: the output goes back as it was, the players play again.
-    if (m_outputRaise)
-        m_outputRaise->restoreNow(500);
-    if (m_players)
-        m_players->resumePaused();
+    m_watch->programEnds();
     // Windows go before the settings store they write to.
     delete m_splash;
     delete m_updater;
@@ -265,33 +256,12 @@ AlarmEngine &RousewickApp::alarm()
     if (!m_alarm) {
         m_alarmPlayer =
             std::make_unique<MusicAlarmPlayer>([this]() -> MusicModule & { return player(); });
-        m_alarm = std::make_unique<AlarmEngine>(
-            *m_time, alarmList(), *m_alarmPlayer,
-            AlarmEngine::Parts{
-                .soundOutput = [this] { return soundOutputAvailable(); },
-                .preflight = m_preflight,
-                .wakeFor = [this](const QDateTime &instant) { m_watch->wakeFor(instant); },
-                .raiseOutput =
-                    [this](int percent) {
-                        if (m_outputRaise)
-                            m_outputRaise->raise(AlarmRules::OutputFloorPercent, percent);
-                    },
-                .restoreOutput =
-                    [this] {
-                        if (m_outputRaise)
-                            m_outputRaise->restore();
-                    },
-                .pausePlayers =
-                    [this] {
-                        if (m_players)
-                            m_players->pausePlaying();
-                    },
-                .resumePlayers =
-                    [this] {
-                        if (m_players)
-                            m_players->resumePaused();
-                    },
-            });
+        AlarmEngine::Parts parts;
+        parts.soundOutput = [this] { return soundOutputAvailable(); };
+        parts.preflight = m_preflight;
+        m_watch->fillParts(parts); // waking the computer, the output, the players
+        m_alarm =
+            std::make_unique<AlarmEngine>(*m_time, alarmList(), *m_alarmPlayer, std::move(parts));
         m_watch->attach(*m_alarm);
     }
     return *m_alarm;

@@ -33,7 +33,6 @@ class frmUpChek;
 namespace sound
 {
 class MciInterpreter;
-class OutputRaise;
 } // namespace sound
 namespace desktop
 {
@@ -42,7 +41,6 @@ class ClockChange;
 class WakeAlarm;
 class TrayShell;
 class DesktopNotices;
-class MediaPlayers;
 } // namespace desktop
 namespace settings
 {
@@ -186,8 +184,6 @@ private:
     std::unique_ptr<AlarmPlayer> m_alarmPlayer;
     std::unique_ptr<AlarmEngine> m_alarm;
     std::unique_ptr<AlarmNews> m_news;
-    std::unique_ptr<sound::OutputRaise> m_outputRaise;
-    std::unique_ptr<desktop::MediaPlayers> m_players;
     std::unique_ptr<frmAlarms> m_alarmsWindow;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<frmClock> m_clock;

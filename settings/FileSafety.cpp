@@ -337,9 +337,7 @@ QString recoverInPlace(const QString &path)
     const Fd out(::openat(folder, QFile::encodeName(place->name).constData(),
                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     int error = 0;
-    if (!out.isOpen())
-        error = errno;
-    else if (::ftruncate(out.get(), 0) != 0)
+    if (!out.isOpen() || ::ftruncate(out.get(), 0) != 0)
         error = errno;
     else
         error = writeAll(out.get(), bytes);

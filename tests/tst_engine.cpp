@@ -73,7 +73,7 @@ struct Engine {
             time.set(QDateTime(Monday, QTime::fromString(step.mid(3), QStringLiteral("H:mm"))));
             engine->Timer1_Timer();
         } else if (step == QLatin1String("+5m")) {
-            time.advanceMs(5 * 60 * 1000);
+            time.advanceMs(qint64(5) * 60 * 1000);
             engine->checkSnoozeDue();
         } else if (step == QLatin1String("space")) {
             engine->snoozeFromKey();
