@@ -16,7 +16,6 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DROUSEWICK_SANITIZE=ON \
     -DROUSEWICK_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-./scripts/check.sh
 
 # Each test's time is printed at the end, whatever the outcome.
 reports=(build-sanitize/unit.xml build-sanitize/stress.xml build/all.xml)
@@ -24,6 +23,15 @@ rm -f "${reports[@]}"
 trap 'python3 scripts/test-times.py "${reports[@]}"' EXIT
 ctest --test-dir build-sanitize --output-on-failure -L unit -j"$jobs" --output-junit unit.xml
 ctest --test-dir build-sanitize --output-on-failure -L stress --output-junit stress.xml
-# The end-to-end tests run side by side (each has its own display, bus and sound server).
+# The static checks (clang-tidy takes minutes) run beside the end-to-end tests, which spend
+# most of their time waiting for the clock; the end-to-end tests run side by side (each has its
+# own display, bus and sound server).
+./scripts/check.sh >build/check.log 2>&1 &
+checks=$!
 ctest --test-dir build --output-on-failure -j"$jobs" --output-junit all.xml
+if ! wait "$checks"; then
+    cat build/check.log >&2
+    exit 1
+fi
+cat build/check.log
 ./fuzz/run.sh 20

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "desktop/SingleInstance.h"
 
+#include <QDir>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -143,6 +144,10 @@ private slots:
             SingleInstance dead(path);
             QVERIFY(dead.claim(&error));
         }
+        // A program that ends removes what it made; one that was killed leaves it all.
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+        QVERIFY(QDir().mkdir(QFileInfo(path).path()));
+        QVERIFY(chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0700) == 0);
         QFile socketFile(path);
         QVERIFY(socketFile.open(QIODevice::WriteOnly)); // a stale file where the socket was
         socketFile.close();
