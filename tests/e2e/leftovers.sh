@@ -60,6 +60,7 @@ echo "--snooze on a lock naming 'sleep': status $status after $took ms: $message
 E2E_PIDS+=($!)
 wait_for 10 eval '[ "$(clocks)" = 1 ]' || fail "no clock started over a lock naming another program"
 sleep 2
+wait_for 10 test -e "$XDG_RUNTIME_DIR/rousewick-notice.png" || fail "no notice icon was written"
 [ "$(stat -c %a "$XDG_RUNTIME_DIR/rousewick-notice.png")" = 600 ] \
     || fail "the notice's icon is not private: $(stat -c %a "$XDG_RUNTIME_DIR/rousewick-notice.png")"
 "$program" --quit || fail "--quit did not reach the new clock"
