@@ -44,7 +44,7 @@ fi
 status=0
 timeout 10 "$program" >>"$E2E_TMP/program.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with $status"
-[ "$(pgrep -c -f "^$program\$")" -eq 1 ] || fail "two clocks run: $(pgrep -a -f "^$program\$")"
+[ "$(our_programs "$program" | wc -l)" -eq 1 ] || fail "two clocks run: $(our_programs "$program")"
 for option in --snooze --shut-off; do
     "$program" "$option" || fail "$option failed with the clock running"
 done

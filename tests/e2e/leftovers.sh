@@ -11,12 +11,12 @@ program=$1
 use_private_runtime
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 start_xvfb
-clocks() { pgrep -c -f "^$program\$" || true; }
+clocks() { our_programs "$program" | wc -l; }
 
 "$program" >>"$E2E_TMP/program.log" 2>&1 &
 wait_for 10 eval '[ "$(clocks)" = 1 ]' || fail "no first clock"
 sleep 2
-pkill -9 -f "^$program\$"
+kill -9 $(our_programs "$program")
 wait_for 5 eval '[ "$(clocks)" = 0 ]' || fail "the clock did not die"
 lock=$(find "$XDG_RUNTIME_DIR/rousewick" -name '*.lock' | head -1)
 [ -n "$lock" ] || fail "the killed program left no lock"

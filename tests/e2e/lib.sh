@@ -28,6 +28,16 @@ fail() {
     exit 1
 }
 
+# The process ids of this test's own runs of the program $1 (the whole command line), not those
+# of a test running beside it: theirs have another temporary folder in their environment.
+our_programs() {
+    local pid
+    for pid in $(pgrep -f "^$1\$"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | matches -F "$E2E_TMP" && echo "$pid"
+    done
+    return 0
+}
+
 # grep -q for the end of a pipe: reads all its input, so that a writer is never cut off by the
 # early match and the pipe does not fail under pipefail.
 matches() { grep "$@" >/dev/null; }
