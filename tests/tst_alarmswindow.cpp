@@ -153,7 +153,8 @@ private slots:
                                            QStringLiteral("RiseSeconds")),
             QStringLiteral("60"));
         // The engine watches it: the wake is aimed at 6:30 tomorrow (it is 6:00 on Monday).
-        QCOMPARE(p.engine().msToAlarmWake(), 30 * 60 * 1000 + 2);
+        // (A real timer: a millisecond may pass between aiming it and asking.)
+        QVERIFY(qAbs(p.engine().msToAlarmWake() - (30 * 60 * 1000 + 2)) <= 50);
         // Removed.
         tabTo(&w, "cmdRemove");
         press(Qt::Key_Space);
