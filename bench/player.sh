@@ -4,11 +4,12 @@
 # open/play/close rounds at random moments with the server killed midway (from the sanitizer
 # build when there is one, so leaks are counted too).
 # Usage: bench/player.sh   (after ./test.sh or a build of the bench_player target)
+#        E2E_SOUND_SERVER=pipewire bench/player.sh   (PipeWire's PulseAudio service)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/lib.sh"
 cmake --build "$root/build" --target bench_player mci_stress make_sound >/dev/null
-start_pulse
+start_sound_server
 QT_QPA_PLATFORM=offscreen "$root/build/bench/bench_player" e2e.monitor
 stress="$root/build-sanitize/mci_stress"
 if [ -x "$stress" ]; then

@@ -5,6 +5,7 @@
 # its busiest thread and of the sound server, over the same length of time. Then the ringing
 # again with four busy loops, recorded at the sink: its breaks of 10 ms or more.
 # Usage: bench/ringing.sh [SECONDS]   (after ./test.sh or a build of the program)
+# On PipeWire pw-play is measured too, and the graph's cycle each stream asked for is printed.
 #        E2E_SOUND_SERVER=pipewire bench/ringing.sh   (PipeWire's PulseAudio service)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +34,17 @@ server_switches() {
     done
     echo "$total"
 }
+# The graph's cycle each stream on PipeWire asked for (node.latency).
+graph_latency() {
+    [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ] || return 0
+    pw-dump 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+for o in json.load(sys.stdin):
+    props = (o.get("info") or {}).get("props") or {}
+    if o.get("type", "").endswith(":Node") and "node.latency" in props:
+        print("    %s asks node.latency %s" % (props.get("node.name", "?"), props["node.latency"]))
+'
+}
 # Measures the process $2 for $seconds seconds and prints a line named $1.
 measure() {
     local name=$1 pid=$2 before after threads0 server0 server1
@@ -42,6 +54,7 @@ measure() {
     sleep "$seconds"
     read -r after threads1 < <(switches "$pid")
     server1=$(server_switches)
+    graph_latency
     printf '%-28s process %6d/min   busiest thread %6d/min   server %6d/min\n' "$name" \
         $(((after - before) * 60 / seconds)) $(((threads1 - threads0) * 60 / seconds)) \
         $(((server1 - server0) * 60 / seconds))
@@ -61,6 +74,16 @@ E2E_PIDS+=($player)
 measure "paplay (default buffering)" "$player"
 kill "$player"
 wait "$player" 2>/dev/null || true
+
+# PipeWire's own player, which asks the graph for its default latency.
+if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    pw-play "$E2E_TMP/tone.wav" &
+    player=$!
+    E2E_PIDS+=($player)
+    measure "pw-play (default latency)" "$player"
+    kill "$player"
+    wait "$player" 2>/dev/null || true
+fi
 
 # Breaks in the ringing while four busy loops keep both cores busy.
 rm -rf "$XDG_CONFIG_HOME"

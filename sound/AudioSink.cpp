@@ -20,16 +20,23 @@ namespace
 
 constexpr int Channels = 2;
 constexpr int FrameBytes = Channels * sizeof(float);
-// The server keeps this much of the sound queued for us: enough to ride out a busy machine that
-// keeps the feeding thread from running for a while. A pause or a close throws the queue away,
-// so its length is never heard as a delay.
-constexpr pa_usec_t QueueLength = 400 * PA_USEC_PER_MSEC;
-// The server asks for more in steps this large: a few times a second, as a player of files does.
-// Without early requests the server gives the sink what the queue leaves over, so with these two
-// the sink itself holds only QueueLength - 2 * RequestSize: what is already past the queue, and
-// cannot be taken back on an output that does not rewind, is no more than that, and a pause or
-// a close is heard as silence within it.
-constexpr pa_usec_t RequestSize = 190 * PA_USEC_PER_MSEC;
+// How the server is asked to buffer a stream: it keeps `queue` of the sound queued for us and asks
+// for more in steps of `request`, a few times a second, as a player of files does. Without early
+// requests the server hands the output what the queue leaves over, queue - 2 * request: what is
+// past the queue cannot be taken back on an output that does not rewind, while the queue itself
+// is thrown away by a pause or a close (cork and flush), so its length is never heard as a delay.
+struct Buffering {
+    pa_usec_t queue;
+    pa_usec_t request;
+};
+// PulseAudio: 20 ms past the queue, so a pause is silent within it even on an output that cannot
+// rewind, and a queue deep enough to ride out a busy machine that keeps the feeding thread from
+// running for a while.
+constexpr Buffering PulseAudioBuffering{400 * PA_USEC_PER_MSEC, 190 * PA_USEC_PER_MSEC};
+// PipeWire makes what is past the queue the graph's cycle (node.latency), and every client of the
+// server runs at the shortest cycle any stream asks for: 100 ms, as PipeWire's own player asks,
+// which the graph caps at its longest cycle. What the graph already holds is one cycle at most.
+constexpr Buffering PipeWireBuffering{600 * PA_USEC_PER_MSEC, 250 * PA_USEC_PER_MSEC};
 // Playing starts as soon as this much is queued, for a quick start.
 constexpr pa_usec_t StartAfter = 20 * PA_USEC_PER_MSEC;
 
@@ -61,9 +68,10 @@ public:
         std::unique_ptr<PulseOutput> output(new PulseOutput(stream, sampleRate, source));
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(QueueLength, &spec));
+        const Buffering buffering = server.pipeWire() ? PipeWireBuffering : PulseAudioBuffering;
+        attr.tlength = uint32_t(pa_usec_to_bytes(buffering.queue, &spec));
         attr.prebuf = uint32_t(pa_usec_to_bytes(StartAfter, &spec));
-        attr.minreq = uint32_t(pa_usec_to_bytes(RequestSize, &spec));
+        attr.minreq = uint32_t(pa_usec_to_bytes(buffering.request, &spec));
         attr.fragsize = uint32_t(-1);
         // A mute or a low volume once set on one of our streams is remembered by the server
         // (stream-restore, or PipeWire's session manager) and would be put on the next one: an
@@ -96,7 +104,9 @@ public:
         }
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         if (state == PA_STREAM_READY) {
-            // Drops what the server still holds, then goes.
+            // Stops it where it is and drops what the server still holds, then goes.
+            if (pa_operation *cork = pa_stream_cork(m_stream, 1, nullptr, nullptr))
+                pa_operation_unref(cork);
             if (pa_operation *flush = pa_stream_flush(m_stream, nullptr, nullptr))
                 pa_operation_unref(flush);
         }

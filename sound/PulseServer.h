@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace sound
@@ -51,6 +52,9 @@ public:
 
     // With the lock held: the connected context, or none.
     pa_context *readyContext() const { return m_ready ? m_context : nullptr; }
+
+    // Whether the server is PipeWire's PulseAudio service (known once ready).
+    bool pipeWire() const { return m_pipeWire.load(); }
 
     // Waits for the first attempt to connect to end, at most once per process.
     bool ready()
@@ -112,8 +116,11 @@ private:
         auto *server = static_cast<PulseServer *>(self);
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
-            server->m_ready = true;
-            server->m_firstAttemptOver = true;
+            // Ready once the server has said what it is: streams are asked for differently.
+            if (pa_operation *op = pa_context_get_server_info(context, &PulseServer::named, self))
+                pa_operation_unref(op);
+            else
+                server->named(context, nullptr, self);
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
@@ -122,6 +129,15 @@ private:
         default:
             break;
         }
+    }
+
+    static void named(pa_context *, const pa_server_info *info, void *self)
+    {
+        auto *server = static_cast<PulseServer *>(self);
+        server->m_pipeWire =
+            info && info->server_name && std::strstr(info->server_name, "PipeWire") != nullptr;
+        server->m_ready = true;
+        server->m_firstAttemptOver = true;
     }
 
     // The server is not there (any more): try again in a while. The old context goes then too,
@@ -149,6 +165,7 @@ private:
     pa_time_event *m_retry = nullptr;
     std::atomic<bool> m_ready{false};
     std::atomic<bool> m_firstAttemptOver{false};
+    std::atomic<bool> m_pipeWire{false};
 };
 
 } // namespace sound
