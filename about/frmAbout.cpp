@@ -35,7 +35,7 @@ frmAbout::frmAbout(AboutHost &host)
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
     Image1->setGeometry(Twips::toPixels(QRect(240, 120, 3255, 1695)));
-    Image1->setAccessibleName(QStringLiteral("Rousewick logo"));
+    Image1->setAccessibleName(tr("Rousewick logo"));
 
     const auto greenLabel = [this](const char *name, QRect twips) {
         QLabel *l = Look::label(this, name, twips, Look::Green, Qt::AlignHCenter);
@@ -49,7 +49,7 @@ frmAbout::frmAbout(AboutHost &host)
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setGeometry(Twips::toPixels(QRect(240, 2040, 7455, 4095)));
     RichTextBox1->setOpenLinks(false);
-    RichTextBox1->setAccessibleName(QStringLiteral("Rousewick help"));
+    RichTextBox1->setAccessibleName(tr("Rousewick help"));
     // The title is text, for screen readers and copying; its raised look is a pale copy drawn
     // beneath it.
     RichTextBox1->viewport()->installEventFilter(this);
@@ -57,7 +57,7 @@ frmAbout::frmAbout(AboutHost &host)
     if (help.open(QIODevice::ReadOnly))
         RichTextBox1->setHtml(QString::fromUtf8(help.readAll()));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips::toPixels(QRect(3360, 6240, 1260, 345)));
     cmdOK->setDefault(true);
@@ -98,8 +98,8 @@ void frmAbout::paintTitleShadow()
 
 void frmAbout::Form_Load()
 {
-    setWindowTitle(QStringLiteral("About ") + Version::Title);
-    lblVersion->setText(QStringLiteral("Version ") + Version::text());
+    setWindowTitle(tr("About %1").arg(Version::Title));
+    lblVersion->setText(tr("Version %1").arg(Version::text()));
     lblTitle->setText(Version::Title);
 }
 

@@ -121,11 +121,11 @@ void AlarmEngine::Timer1_Timer()
         decided = decided || d.outcome != Outcome::Nothing;
         if (d.outcome == Outcome::Missed)
             emit missed(id, AlarmRules::dayTimeLabel(d.instant, a->label.trimmed()),
-                        QStringLiteral("Rousewick missed the alarm set for %1: the computer was "
-                                       "off or asleep, or Rousewick was not running, at that "
-                                       "time (%2). A computer that hibernates (as "
-                                       "suspend-then-hibernate does after its delay) cannot be "
-                                       "woken by any timer.")
+                        tr("Rousewick missed the alarm set for %1: the computer was "
+                           "off or asleep, or Rousewick was not running, at that "
+                           "time (%2). A computer that hibernates (as "
+                           "suspend-then-hibernate does after its delay) cannot be "
+                           "woken by any timer.")
                             .arg(a->timeAndLabel(), QLocale().toString(d.instant.toLocalTime(),
                                                                        QLocale::ShortFormat)));
         else if (d.outcome == Outcome::Ring) {
@@ -245,11 +245,8 @@ void AlarmEngine::preflight(const QDateTime &alarm)
             return;
         const QString at = TimeText::timeOfDay(alarm.time());
         if (!heard->problems.isEmpty())
-            emit notice(
-                QStringLiteral("The alarm at %1 may not be heard: %2").arg(at, heard->problems),
-                true);
-        emit plan(heard->plans.isEmpty() ? QString()
-                                         : QStringLiteral("At %1 %2.").arg(at, heard->plans));
+            emit notice(tr("The alarm at %1 may not be heard: %2").arg(at, heard->problems), true);
+        emit plan(heard->plans.isEmpty() ? QString() : tr("At %1 %2.").arg(at, heard->plans));
     });
     m_preflight->start();
 }
@@ -289,8 +286,8 @@ void AlarmEngine::ring(const QList<int> &ids, const QDateTime &instant)
     emit ringStateChanged();
     m_audible = !m_parts.soundOutput || m_parts.soundOutput();
     if (!m_audible)
-        emit notice(QStringLiteral("Alarm: it is %1. No sound device is available, so the "
-                                   "alarm cannot be heard.")
+        emit notice(tr("Alarm: it is %1. No sound device is available, so the "
+                       "alarm cannot be heard.")
                         .arg(timeText),
                     true, HearingNotice);
 }
@@ -333,12 +330,12 @@ void AlarmEngine::replayCheck()
     // once. The player keeps trying to reach it, and the sound is heard again when it is back.
     const bool audible = !m_parts.soundOutput || m_parts.soundOutput();
     if (m_audible && !audible)
-        emit notice(QStringLiteral("Alarm: the sound server went away, so the alarm cannot "
-                                   "be heard. Rousewick keeps trying to reach it."),
+        emit notice(tr("Alarm: the sound server went away, so the alarm cannot "
+                       "be heard. Rousewick keeps trying to reach it."),
                     true, HearingNotice);
     else if (!m_audible && audible)
-        emit notice(QStringLiteral("Alarm: the sound is back, and the alarm can be heard "
-                                   "again."),
+        emit notice(tr("Alarm: the sound is back, and the alarm can be heard "
+                       "again."),
                     false, HearingNotice);
     m_audible = audible;
     if (m_player.finished())
@@ -349,21 +346,18 @@ void AlarmEngine::replayCheck()
 // missed.
 void AlarmEngine::ranOut()
 {
-    const auto count = [](int n, const char *one) {
-        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                      : QStringLiteral("%1 %2s").arg(n).arg(QLatin1String(one));
-    };
     const Ring::How how = m_ring->how();
     const Alarm *a = m_alarms.find(how.ids.constFirst());
     const QString what =
-        QStringLiteral("%1 (rang %2, snoozed %3)")
+        tr("%1 (rang %2, snoozed %3)")
             .arg(AlarmRules::dayTimeLabel(how.instant, a ? a->label.trimmed() : QString()),
-                 count(how.ringMinutes, "minute"), count(m_ring->selfSnoozed(), "time"));
+                 how.ringMinutes == 1 ? tr("1 minute") : tr("%n minutes", nullptr, how.ringMinutes),
+                 m_ring->selfSnoozed() == 1 ? tr("1 time")
+                                            : tr("%n times", nullptr, m_ring->selfSnoozed()));
     const int id = m_ring->leader();
     endRing();
-    emit missed(
-        id, what,
-        QStringLiteral("Missed alarm: %1. Nobody silenced it, so it stopped by itself.").arg(what));
+    emit missed(id, what,
+                tr("Missed alarm: %1. Nobody silenced it, so it stopped by itself.").arg(what));
 }
 
 // Opens and plays `path`; empty when it plays, else why not. A sound heard for under a second
@@ -381,13 +375,12 @@ QString AlarmEngine::playSound(const QString &path)
 
 QString AlarmEngine::tooShortReason()
 {
-    return QStringLiteral("it plays for less than a second");
+    return tr("it plays for less than a second");
 }
 
 QString AlarmEngine::unplayableReason(bool found)
 {
-    return found ? QStringLiteral("it is not a sound file that can be played")
-                 : QStringLiteral("the file cannot be found");
+    return found ? tr("it is not a sound file that can be played") : tr("the file cannot be found");
 }
 
 // A folder as the sound: each ring plays one of its sound files, at random, never the one the
@@ -412,7 +405,7 @@ QString AlarmEngine::playFromFolder(const QString &folder)
             return QString();
         }
     }
-    return QStringLiteral("the folder holds no sound file that can be played");
+    return tr("the folder holds no sound file that can be played");
 }
 
 void AlarmEngine::StartAlarmSound()
@@ -433,18 +426,18 @@ void AlarmEngine::StartAlarmSound()
     const bool chosenIsDefault = path == DefaultSound;
     const QString defaultWhy = chosenIsDefault ? why : playSound(DefaultSound);
     if (!chosenIsDefault)
-        told << QStringLiteral("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
-                               "alarm sound is playing instead.")
+        told << tr("The alarm sound \"%1\" cannot be played (%2). Rousewick's own "
+                   "alarm sound is playing instead.")
                     .arg(path, why);
     bool playing = defaultWhy.isEmpty();
     if (!playing) {
         const QString builtIn = sound::builtinAlarmSound();
         playing = !builtIn.isEmpty() && playSound(builtIn).isEmpty();
-        told << QStringLiteral("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
-                               "installation is damaged.%3 Reinstalling Rousewick mends it.")
+        told << tr("Rousewick's alarm sound \"%1\" cannot be played (%2): the "
+                   "installation is damaged.%3 Reinstalling Rousewick mends it.")
                     .arg(sound::findSound(DefaultSound), defaultWhy,
-                         playing ? QStringLiteral(" The sound built into the program is "
-                                                  "playing instead.")
+                         playing ? QLatin1Char(' ') + tr("The sound built into the program is "
+                                                         "playing instead.")
                                  : QString());
     }
     const QString key = told.join(QLatin1Char('\n'));
@@ -454,8 +447,8 @@ void AlarmEngine::StartAlarmSound()
     for (const QString &text : told)
         emit notice(text, !playing);
     if (!playing)
-        emit notice(QStringLiteral("Rousewick's own alarm sound cannot be played either: the "
-                                   "alarm is silent. Check the installation."),
+        emit notice(tr("Rousewick's own alarm sound cannot be played either: the "
+                       "alarm is silent. Check the installation."),
                     true);
 }
 

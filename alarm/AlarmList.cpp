@@ -72,10 +72,10 @@ Alarm AlarmList::readFirst() const
     readRinging(first, Catalogue::SettingsMain, QStringLiteral("Alarm"), bad);
     // Alarm Setup's alarm rings whatever else is stored: the plain way, where a value is bad.
     if (!bad.isEmpty())
-        std::fprintf(stderr,
-                     "rousewick: the stored value %s does not read; Alarm Setup's alarm rings "
-                     "the plain way until it is changed in the Alarms window.\n",
-                     qPrintable(bad.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "rousewick: %s\n",
+                     qPrintable(tr("the stored value %1 does not read; Alarm Setup's alarm rings "
+                                   "the plain way until it is changed in the Alarms window.")
+                                    .arg(bad.join(QStringLiteral(", ")))));
     return first;
 }
 
@@ -135,8 +135,8 @@ Alarm AlarmList::read(int id) const
     }
     readRinging(a, key, QString(), bad);
     if (!bad.isEmpty())
-        a.problem = QStringLiteral("Alarm %1 is off: its stored value %2 does not read. It is "
-                                   "kept as it is until you change the alarm.")
+        a.problem = tr("Alarm %1 is off: its stored value %2 does not read. It is "
+                       "kept as it is until you change the alarm.")
                         .arg(id)
                         .arg(bad.join(QStringLiteral(", ")));
     return a;
@@ -352,7 +352,7 @@ QString AlarmList::nextText(const QDateTime &now) const
 {
     const auto n = next(now, now.timeZone());
     if (!n)
-        return QStringLiteral("No alarm is set.");
+        return tr("No alarm is set.");
     QStringList labels;
     for (const int id : n->ids)
         if (const Alarm *a = find(id); a && !a->label.trimmed().isEmpty())

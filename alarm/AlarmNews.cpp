@@ -49,8 +49,7 @@ QList<AlarmNews::SkipEntry> AlarmNews::skipEntries() const
         const auto next = AlarmRules::nextRingInstant(now, schedule, now.timeZone());
         if (!next)
             continue;
-        entries << SkipEntry{a.id,
-                             QStringLiteral("Skip ") + AlarmRules::dayTimeLabel(*next, a.label),
+        entries << SkipEntry{a.id, tr("Skip %1").arg(AlarmRules::dayTimeLabel(*next, a.label)),
                              a.skipDate.isValid()};
     }
     return entries;
@@ -73,7 +72,7 @@ void AlarmNews::showStatus()
     const QString ringing = m_engine.ringingText();
     // What rings or comes next first: the tray's tip has room for one line only.
     QStringList lines = {ringing.isEmpty() ? m_alarms.nextText(m_time.now())
-                                           : QStringLiteral("Ringing: ") + ringing};
+                                           : tr("Ringing: %1").arg(ringing)};
     if (!m_plan.isEmpty())
         lines << m_plan;
     lines << m_missed.values();
@@ -101,35 +100,34 @@ void AlarmNews::showRingNotice()
     if (m_missed.remove(m_engine.ringingAlarm()) > 0)
         showStatus();
     desktop::DesktopNotices::Notice notice;
-    notice.summary = QStringLiteral("Alarm");
+    notice.summary = tr("Alarm");
     notice.urgency = desktop::DesktopNotices::Urgency::Critical;
     notice.stays = true;
     QStringList body = {what};
     const bool snoozing = m_engine.snoozing();
     const QString snoozed =
-        snoozing ? QStringLiteral("Snoozing until %1; the alarm rings again then.")
+        snoozing ? tr("Snoozing until %1; the alarm rings again then.")
                        .arg(TimeText::timeOfDay(m_engine.snoozeDue().toLocalTime().time()))
                  : QString();
     body << (snoozing ? snoozed
-                      : QStringLiteral("The alarm goes on ringing until you choose Snooze or "
-                                       "Stop; closing this notice does not stop it."));
+                      : tr("The alarm goes on ringing until you choose Snooze or "
+                           "Stop; closing this notice does not stop it."));
     const int left = m_engine.snoozesLeft();
     QString leftText;
     if (left == 0)
-        leftText = QStringLiteral("No snoozes are left.");
+        leftText = tr("No snoozes are left.");
     else if (left > 0)
-        leftText = left == 1 ? QStringLiteral("1 snooze is left.")
-                             : QStringLiteral("%1 snoozes are left.").arg(left);
+        leftText = left == 1 ? tr("1 snooze is left.") : tr("%n snoozes are left.", nullptr, left);
     if (!leftText.isEmpty())
         body << leftText;
     notice.body = body.join(QLatin1Char('\n'));
     ringingWindow().showRinging(what,
                                 QStringList{snoozed, leftText}.join(QLatin1Char(' ')).trimmed(),
                                 !snoozing && left != 0);
-    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
+    notice.actions = QStringList{QStringLiteral("default"), tr("Show Clock")};
     if (!snoozing && left != 0)
-        notice.actions << QStringLiteral("snooze") << QStringLiteral("Snooze");
-    notice.actions << QStringLiteral("stop") << QStringLiteral("Stop");
+        notice.actions << QStringLiteral("snooze") << tr("Snooze");
+    notice.actions << QStringLiteral("stop") << tr("Stop");
     m_notices.post(RingNoticeKey, notice);
 }
 
@@ -152,14 +150,14 @@ frmRinging &AlarmNews::ringingWindow()
 // notification service answers, in a box of the program's own.
 void AlarmNews::alarmMissed(int id, const QString &what, const QString &explained)
 {
-    const QString line = QStringLiteral("Missed alarm: ") + what;
+    const QString line = tr("Missed alarm: %1").arg(what);
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(line));
     m_missed[id] = line;
     showStatus();
     desktop::DesktopNotices::Notice notice;
-    notice.summary = QStringLiteral("Missed alarm");
+    notice.summary = tr("Missed alarm");
     notice.body = what;
-    notice.actions = QStringList{QStringLiteral("default"), QStringLiteral("Show Clock")};
+    notice.actions = QStringList{QStringLiteral("default"), tr("Show Clock")};
     m_notices.post(MissedNoticeKey + QString::number(id), notice,
                    [this, explained] { m_out.box(explained); });
 }

@@ -3,6 +3,7 @@
 
 #include "core/TimeText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -23,8 +24,8 @@ QString plainSpaces(QString text)
     return text.simplified();
 }
 
-// Hours, optional minutes and seconds, an optional AM/PM ("7", "7:30", "07.30.00", "7h30",
-// "7pm", "7:00:00 a.m.").
+// Hours, optional minutes and seconds, an optional AM/PM or the hour's own word ("7", "7:30",
+// "07.30.00", "7h30", "7pm", "7:00:00 a.m.", "7.30 Uhr", "19 h", "7.30 u").
 std::optional<QTime> readPlainTime(const QString &text, const QLocale &locale)
 {
     static const QRegularExpression form(
@@ -43,6 +44,12 @@ std::optional<QTime> readPlainTime(const QString &text, const QLocale &locale)
         local.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
         return marker == latin || marker == latin.left(1) || (!local.isEmpty() && marker == local);
     };
+    // A 24-hour time followed by the word for "o'clock" as Germans, the French and the Dutch
+    // write it.
+    static const QStringList HourWords = {QStringLiteral("uhr"), QStringLiteral("h"),
+                                          QStringLiteral("u")};
+    if (HourWords.contains(marker))
+        marker.clear();
     if (!marker.isEmpty()) {
         const bool am = isMarker(locale.amText(), QStringLiteral("am"));
         const bool pm = !am && isMarker(locale.pmText(), QStringLiteral("pm"));
@@ -147,9 +154,9 @@ QString shortDays(int days, const QLocale &locale)
 {
     days &= Days::Every;
     if (days == Days::Once)
-        return QStringLiteral("Once");
+        return QCoreApplication::translate("AlarmRules", "Once");
     if (days == Days::Every)
-        return QStringLiteral("Every day");
+        return QCoreApplication::translate("AlarmRules", "Every day");
     const auto name = [&locale](int day) { return locale.dayName(day, QLocale::ShortFormat); };
     // A run of three days or more reads as a range.
     QStringList parts;
@@ -177,12 +184,17 @@ QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QStr
     constexpr qint64 MinutesADay = qint64(24) * 60;
     QString in;
     if (minutes >= MinutesADay)
-        in = QStringLiteral("%1 d %2 h").arg(minutes / MinutesADay).arg(minutes / 60 % 24);
+        in = QCoreApplication::translate("AlarmRules", "%1 d %2 h")
+                 .arg(minutes / MinutesADay)
+                 .arg(minutes / 60 % 24);
     else if (minutes >= 60)
-        in = QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+        in = QCoreApplication::translate("AlarmRules", "%1 h %2 min")
+                 .arg(minutes / 60)
+                 .arg(minutes % 60);
     else
-        in = QStringLiteral("%1 min").arg(minutes);
-    return dayTimeLabel(instant, label) + QStringLiteral(" (in %1)").arg(in);
+        in = QCoreApplication::translate("AlarmRules", "%1 min").arg(minutes);
+    return QCoreApplication::translate("AlarmRules", "%1 (in %2)")
+        .arg(dayTimeLabel(instant, label), in);
 }
 
 QString dayTimeLabel(const QDateTime &instant, const QString &label)
@@ -199,24 +211,30 @@ QString hearingProblems(const HearingFacts &f)
 {
     QStringList problems;
     if (!f.soundTrouble.isEmpty())
-        problems << QStringLiteral("the sound \"%1\" cannot be played (%2), so Rousewick's own "
-                                   "sound will ring; choose another in Alarm Setup.")
+        problems << QCoreApplication::translate(
+                        "AlarmRules", "the sound \"%1\" cannot be played (%2), so Rousewick's own "
+                                      "sound will ring; choose another in Alarm Setup.")
                         .arg(f.sound, f.soundTrouble);
     if (!f.defaultTrouble.isEmpty())
-        problems << QStringLiteral("Rousewick's own sound cannot be played (%1): the "
-                                   "installation is damaged; reinstall Rousewick.")
+        problems << QCoreApplication::translate("AlarmRules",
+                                                "Rousewick's own sound cannot be played (%1): the "
+                                                "installation is damaged; reinstall Rousewick.")
                         .arg(f.defaultTrouble);
     if (!f.server)
-        problems << QStringLiteral("no sound server answers (PulseAudio or PipeWire). Start it, "
-                                   "or log out and back in.");
+        problems << QCoreApplication::translate(
+            "AlarmRules", "no sound server answers (PulseAudio or PipeWire). Start it, "
+                          "or log out and back in.");
     else if (f.outputKnown && f.dummyOutput)
-        problems << QStringLiteral("the sound server has no sound card to play on (its output is "
-                                   "\"%1\"). Check that the sound card is there and not "
-                                   "switched off in the sound settings.")
+        problems << QCoreApplication::translate(
+                        "AlarmRules",
+                        "the sound server has no sound card to play on (its output is "
+                        "\"%1\"). Check that the sound card is there and not "
+                        "switched off in the sound settings.")
                         .arg(f.outputName);
     else if (f.outputKnown && f.unplugged)
-        problems << QStringLiteral("nothing is plugged into the sound output \"%1\". Plug in "
-                                   "the speakers or headphones, or choose another output.")
+        problems << QCoreApplication::translate(
+                        "AlarmRules", "nothing is plugged into the sound output \"%1\". Plug in "
+                                      "the speakers or headphones, or choose another output.")
                         .arg(f.outputName);
     return problems.join(QLatin1Char(' '));
 }
@@ -228,12 +246,14 @@ QString hearingPlans(const HearingFacts &f)
     if (!f.server || !f.outputKnown || f.dummyOutput || f.unplugged)
         return QString();
     if (f.muted)
-        return QStringLiteral("the output \"%1\" is muted: the alarm will unmute it while it "
-                              "rings")
+        return QCoreApplication::translate(
+                   "AlarmRules", "the output \"%1\" is muted: the alarm will unmute it while it "
+                                 "rings")
             .arg(f.outputName);
     if (f.volumePercent < OutputFloorPercent)
-        return QStringLiteral("the output \"%1\" is at %2 %: the alarm will turn it up while "
-                              "it rings")
+        return QCoreApplication::translate(
+                   "AlarmRules", "the output \"%1\" is at %2 %: the alarm will turn it up while "
+                                 "it rings")
             .arg(f.outputName)
             .arg(f.volumePercent);
     return QString();

@@ -99,7 +99,7 @@ QString AlarmWatch::wakeNote() const
 {
     if (!m_wake || m_wake->unavailable().isEmpty())
         return QString();
-    return QStringLiteral("Cannot wake this computer from sleep: %1.").arg(m_wake->unavailable());
+    return tr("Cannot wake this computer from sleep: %1.").arg(m_wake->unavailable());
 }
 
 // Found at the start (or said by the helper later): shown as a line in Alarm Setup and in the
@@ -107,11 +107,14 @@ QString AlarmWatch::wakeNote() const
 void AlarmWatch::tellWakeProblem()
 {
     const QString why = m_wake->unavailable();
-    QString text = wakeNote() + QStringLiteral(" Keep the computer awake (do not suspend it, "
-                                               "keep the lid open) until the alarm rings.");
-    if (why.contains(QLatin1String("cap_wake_alarm")) || why.contains(QLatin1String("helper")))
-        text += QStringLiteral(" Installing Rousewick's package gives it the right to wake the "
-                               "computer; or, as root: setcap cap_wake_alarm+ep %1")
+    QString text = wakeNote() + QLatin1Char(' ') +
+                   tr("Keep the computer awake (do not suspend it, keep the lid open) until the "
+                      "alarm rings.");
+    if (why.contains(QLatin1String("cap_wake_alarm")) ||
+        why.contains(QLatin1String("rousewick-wake")))
+        text += QLatin1Char(' ') +
+                tr("Installing Rousewick's package gives it the right to wake the "
+                   "computer; or, as root: setcap cap_wake_alarm+ep %1")
                     .arg(desktop::WakeAlarm::helperPath().isEmpty()
                              ? QStringLiteral("/usr/libexec/rousewick/rousewick-wake")
                              : desktop::WakeAlarm::helperPath());
@@ -134,8 +137,8 @@ void AlarmWatch::keepLastSeenProblem(const QString &why)
     if (why == m_lastSeenProblem)
         return;
     m_lastSeenProblem = why;
-    std::fprintf(stderr,
-                 "rousewick: cannot keep when the alarms were last looked at in %s (%s); after "
-                 "a restart, alarms missed meanwhile may not be told.\n",
-                 qPrintable(m_lastSeen->filePath()), qPrintable(why));
+    std::fprintf(stderr, "rousewick: %s\n",
+                 qPrintable(tr("cannot keep when the alarms were last looked at in %1 (%2); after "
+                               "a restart, alarms missed meanwhile may not be told.")
+                                .arg(m_lastSeen->filePath(), why)));
 }

@@ -7,6 +7,7 @@
 #include "sound/OutputLevel.h"
 #include "sound/SoundDecoder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace HearingCheck
@@ -25,7 +26,8 @@ AlarmRules::Heard ahead(const QString &path)
         // Opened at the alarm second on the thread that draws the clock: a file that takes long
         // to read (a slow network folder, a huge file) would start the alarm late.
         if (took.elapsed() > SlowSoundMs)
-            return QStringLiteral("it takes %1 seconds to read, so the alarm would start late")
+            return QCoreApplication::translate(
+                       "HearingCheck", "it takes %1 seconds to read, so the alarm would start late")
                 .arg(double(took.elapsed()) / 1000.0, 0, 'f', 1);
         if (!decoder)
             return AlarmEngine::unplayableReason(error != sound::SoundDecoder::Error::NotFound);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,10 +21,12 @@ QString choose(QWidget *parent, const QString &title, const QString &filter, con
     if (!current.isEmpty() && !now.isDir())
         dialog.selectFile(current);
     QString folder;
-    auto *useFolder = new QPushButton(QStringLiteral("Use This Folder"), &dialog);
+    auto *useFolder =
+        new QPushButton(QCoreApplication::translate("SoundDialog", "Use This Folder"), &dialog);
     useFolder->setObjectName(QStringLiteral("cmdUseFolder"));
-    useFolder->setToolTip(QStringLiteral("Each ring plays one of the sound files in the folder "
-                                         "shown, a different one each time."));
+    useFolder->setToolTip(QCoreApplication::translate(
+        "SoundDialog", "Each ring plays one of the sound files in the folder "
+                       "shown, a different one each time."));
     QObject::connect(useFolder, &QPushButton::clicked, &dialog, [&dialog, &folder] {
         folder = dialog.directory().absolutePath();
         static_cast<QDialog &>(dialog).done(QDialog::Accepted);

@@ -62,7 +62,7 @@ frmAlarms::frmAlarms(AlarmList &alarms, const TimeSource &time)
       m_chooseFile(SoundDialog::choose)
 {
     setObjectName(QStringLiteral("frmAlarms"));
-    setWindowTitle(QStringLiteral("Rousewick Alarms"));
+    setWindowTitle(tr("Rousewick Alarms"));
     setWindowIcon(Look::programIcon());
     setFont(Look::tahoma(9));
     Look::blackBackground(this);
@@ -89,7 +89,7 @@ void frmAlarms::buildControls(Captions &c)
 {
     lstAlarms = new QListWidget(this);
     lstAlarms->setObjectName(QStringLiteral("lstAlarms"));
-    lstAlarms->setAccessibleName(QStringLiteral("Alarms"));
+    lstAlarms->setAccessibleName(tr("Alarms"));
     lstAlarms->setMinimumHeight(110);
     const auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -97,14 +97,14 @@ void frmAlarms::buildControls(Captions &c)
         b->setAutoDefault(false);
         return b;
     };
-    cmdAdd = button("cmdAdd", QStringLiteral("Add Alarm"));
-    cmdRemove = button("cmdRemove", QStringLiteral("Remove Alarm"));
-    cmdSkip = button("cmdSkip", QStringLiteral("Skip Next"));
+    cmdAdd = button("cmdAdd", tr("Add Alarm"));
+    cmdRemove = button("cmdRemove", tr("Remove Alarm"));
+    cmdSkip = button("cmdSkip", tr("Skip Next"));
     cmdSkip->setCheckable(true);
-    cmdSkip->setToolTip(QStringLiteral("Leaves out the alarm's next ring only; press again to "
-                                       "have it ring after all."));
+    cmdSkip->setToolTip(tr("Leaves out the alarm's next ring only; press again to "
+                           "have it ring after all."));
 
-    chkOn = new QCheckBox(QStringLiteral("On"), this);
+    chkOn = new QCheckBox(tr("On"), this);
     chkOn->setObjectName(QStringLiteral("chkOn"));
     cboTime = new QComboBox(this);
     cboTime->setObjectName(QStringLiteral("cboTime"));
@@ -112,14 +112,14 @@ void frmAlarms::buildControls(Captions &c)
     cboTime->setInsertPolicy(QComboBox::NoInsert);
     for (int h = 0; h < 24; ++h)
         cboTime->addItem(TimeText::timeOfDay(QTime(h, 0)));
-    cboTime->setAccessibleName(QStringLiteral("Alarm time to set"));
+    cboTime->setAccessibleName(tr("Alarm time to set"));
     cboTime->lineEdit()->setAccessibleName(cboTime->accessibleName());
-    auto *timeCaption = caption(this, QStringLiteral("Alarm time to set"), cboTime);
+    auto *timeCaption = caption(this, tr("Alarm time to set"), cboTime);
     timeCaption->hide(); // said by a screen reader: a drop-down's own name is its value
-    c.time = new QLabel(QStringLiteral("Time :"), this);
+    c.time = new QLabel(tr("Time :"), this);
 
     for (int d = 0; d < 7; ++d) {
-        chkDays[size_t(d)] = new QCheckBox(QLatin1String(DayNames[d]), this);
+        chkDays[size_t(d)] = new QCheckBox(QLocale().dayName(d + 1), this);
         chkDays[size_t(d)]->setObjectName(QStringLiteral("chk") + QLatin1String(DayNames[d]));
     }
     // Tab and the eye go through the days in the week of the user's locale (Sunday first in
@@ -127,36 +127,36 @@ void frmAlarms::buildControls(Captions &c)
     const int firstDay = int(QLocale().firstDayOfWeek()) - 1; // Monday 0
     for (int i = 1; i < 7; ++i)
         setTabOrder(chkDays[size_t((firstDay + i - 1) % 7)], chkDays[size_t((firstDay + i) % 7)]);
-    cmdEveryDay = button("cmdEveryDay", QStringLiteral("Every Day"));
-    cmdWeekdays = button("cmdWeekdays", QStringLiteral("Weekdays"));
-    cmdWeekend = button("cmdWeekend", QStringLiteral("Weekend"));
-    chkOnce = new QCheckBox(QStringLiteral("Once"), this);
+    cmdEveryDay = button("cmdEveryDay", tr("Every Day"));
+    cmdWeekdays = button("cmdWeekdays", tr("Weekdays"));
+    cmdWeekend = button("cmdWeekend", tr("Weekend"));
+    chkOnce = new QCheckBox(tr("Once"), this);
     chkOnce->setObjectName(QStringLiteral("chkOnce"));
-    chkOnce->setToolTip(QStringLiteral("Rings at the next such time, then switches itself off."));
+    chkOnce->setToolTip(tr("Rings at the next such time, then switches itself off."));
 
     txtLabel = new QLineEdit(this);
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
-    txtLabel->setAccessibleName(QStringLiteral("Label"));
+    txtLabel->setAccessibleName(tr("Label"));
     txtLabel->setMaxLength(60);
-    c.label = caption(this, QStringLiteral("Label :"), txtLabel);
-    cmdSound = button("cmdSound", QStringLiteral("Select Sound"));
+    c.label = caption(this, tr("Label :"), txtLabel);
+    cmdSound = button("cmdSound", tr("Select Sound"));
     lblSound = new QLabel(this);
     lblSound->setObjectName(QStringLiteral("lblSound"));
-    c.sound = caption(this, QStringLiteral("Sound :"), lblSound);
+    c.sound = caption(this, tr("Sound :"), lblSound);
     spnSnooze = new QSpinBox(this);
     spnSnooze->setObjectName(QStringLiteral("spnSnooze"));
     spnSnooze->setRange(1, 32767);
-    spnSnooze->setSuffix(QStringLiteral(" min"));
-    spnSnooze->setAccessibleName(QStringLiteral("Snooze minutes"));
-    c.snooze = caption(this, QStringLiteral("Snooze :"), spnSnooze);
+    spnSnooze->setSuffix(QLatin1Char(' ') + tr("min"));
+    spnSnooze->setAccessibleName(tr("Snooze minutes"));
+    c.snooze = caption(this, tr("Snooze :"), spnSnooze);
     spnSnoozeLimit = new QSpinBox(this);
     spnSnoozeLimit->setObjectName(QStringLiteral("spnSnoozeLimit"));
     spnSnoozeLimit->setRange(-1, Alarm::MaxSnoozeLimit);
-    spnSnoozeLimit->setSpecialValueText(QStringLiteral("No limit"));
-    spnSnoozeLimit->setAccessibleName(QStringLiteral("Snoozes allowed"));
-    spnSnoozeLimit->setToolTip(QStringLiteral("How many times Snooze may be pressed for one "
-                                              "ringing; then only Stop silences the alarm."));
-    c.limit = caption(this, QStringLiteral("Snoozes allowed :"), spnSnoozeLimit);
+    spnSnoozeLimit->setSpecialValueText(tr("No limit"));
+    spnSnoozeLimit->setAccessibleName(tr("Snoozes allowed"));
+    spnSnoozeLimit->setToolTip(tr("How many times Snooze may be pressed for one "
+                                  "ringing; then only Stop silences the alarm."));
+    c.limit = caption(this, tr("Snoozes allowed :"), spnSnoozeLimit);
 
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -178,35 +178,35 @@ void frmAlarms::buildRingingControls(Captions &c)
             showChoice(box, value, unit);
         return box;
     };
-    cboRise = choices("cboRise", QStringLiteral("Gentle rise"),
-                      QStringLiteral("Starts quiet and rises to full volume over this time, "
-                                     "again after each snooze."),
+    cboRise = choices("cboRise", tr("Gentle rise"),
+                      tr("Starts quiet and rises to full volume over this time, "
+                         "again after each snooze."),
                       Alarm::RiseChoices, QStringLiteral("s"));
-    c.rise = caption(this, QStringLiteral("Gentle rise :"), cboRise);
-    cboRingLimit = choices("cboRingLimit", QStringLiteral("Stop ringing after"),
-                           QStringLiteral("Unanswered this long, the alarm snoozes itself; after "
-                                          "its last snooze it stops and tells you it was missed."),
+    c.rise = caption(this, tr("Gentle rise :"), cboRise);
+    cboRingLimit = choices("cboRingLimit", tr("Stop ringing after"),
+                           tr("Unanswered this long, the alarm snoozes itself; after "
+                              "its last snooze it stops and tells you it was missed."),
                            Alarm::RingChoices, QStringLiteral("min"));
-    c.ring = caption(this, QStringLiteral("Stop ringing after :"), cboRingLimit);
+    c.ring = caption(this, tr("Stop ringing after :"), cboRingLimit);
     spnVolume = new QSpinBox(this);
     spnVolume->setObjectName(QStringLiteral("spnVolume"));
     spnVolume->setRange(0, 100);
     spnVolume->setSuffix(QStringLiteral(" %"));
-    spnVolume->setAccessibleName(QStringLiteral("Volume"));
-    spnVolume->setToolTip(QStringLiteral("How loud the alarm's sound plays; a gentle rise rises "
-                                         "to it."));
-    c.volume = caption(this, QStringLiteral("Volume :"), spnVolume);
+    spnVolume->setAccessibleName(tr("Volume"));
+    spnVolume->setToolTip(tr("How loud the alarm's sound plays; a gentle rise rises "
+                             "to it."));
+    c.volume = caption(this, tr("Volume :"), spnVolume);
     spnAutoSnoozes = new QSpinBox(this);
     spnAutoSnoozes->setObjectName(QStringLiteral("spnAutoSnoozes"));
     spnAutoSnoozes->setRange(0, Alarm::MaxAutoSnoozes);
-    spnAutoSnoozes->setAccessibleName(QStringLiteral("Snoozes by itself"));
+    spnAutoSnoozes->setAccessibleName(tr("Snoozes by itself"));
     // Last, so Tab reaches it last.
-    lblSaved = new QLabel(QStringLiteral("Changes are saved as you make them."), this);
+    lblSaved = new QLabel(tr("Changes are saved as you make them."), this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
-    c.autoSnoozes = caption(this, QStringLiteral("Snoozes by itself :"), spnAutoSnoozes);
+    c.autoSnoozes = caption(this, tr("Snoozes by itself :"), spnAutoSnoozes);
 }
 
 void frmAlarms::layOut(const Captions &c)
@@ -301,15 +301,13 @@ void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
     if (at < 0) {
         QString text;
         if (value == 0)
-            text = unit == QLatin1String("s") ? QStringLiteral("Off") : QStringLiteral("Never");
+            text = unit == QLatin1String("s") ? tr("Off") : tr("Never");
         else if (unit == QLatin1String("s") && value % 60 == 0)
-            text = value == 60 ? QStringLiteral("1 minute")
-                               : QStringLiteral("%1 minutes").arg(value / 60);
+            text = value == 60 ? tr("1 minute") : tr("%n minutes", nullptr, value / 60);
         else if (unit == QLatin1String("s"))
-            text = QStringLiteral("%1 seconds").arg(value);
+            text = tr("%n seconds", nullptr, value);
         else
-            text =
-                value == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(value);
+            text = value == 1 ? tr("1 minute") : tr("%n minutes", nullptr, value);
         box->addItem(text, value);
         at = box->count() - 1;
     }
@@ -319,17 +317,16 @@ void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
 QString frmAlarms::rowText(const Alarm &a) const
 {
     if (a.id == 0 && !a.time.isValid())
-        return QStringLiteral("Alarm Setup's alarm: not set");
+        return tr("Alarm Setup's alarm: not set");
     QStringList parts = {a.time.isValid() ? TimeText::timeOfDay(a.time) : QStringLiteral("--"),
                          AlarmRules::shortDays(a.days)};
     if (!a.label.isEmpty())
         parts << a.label;
-    parts << (a.armed() ? QStringLiteral("On") : QStringLiteral("Off"));
+    parts << (a.armed() ? tr("On") : tr("Off"));
     if (a.skipDate.isValid())
-        parts << QStringLiteral("(skips %1)")
-                     .arg(QLocale().toString(a.skipDate, QStringLiteral("ddd d MMM")));
+        parts << tr("(skips %1)").arg(QLocale().toString(a.skipDate, QStringLiteral("ddd d MMM")));
     if (!a.problem.isEmpty())
-        parts << QStringLiteral("(a stored value does not read)");
+        parts << tr("(a stored value does not read)");
     return parts.join(QStringLiteral("   "));
 }
 
@@ -377,7 +374,7 @@ void frmAlarms::showAlarm()
         chkDays[size_t(d)]->setChecked(!once && (a->days & AlarmRules::Days::of(d + 1)));
     txtLabel->setText(a->label);
     lblSound->setText(a->sound.isEmpty() || a->sound == QLatin1String("None")
-                          ? QStringLiteral("Rousewick's own")
+                          ? tr("Rousewick's own")
                           : MusicModule::GetFileNamePart(a->sound));
     spnSnooze->setValue(a->snoozeMinutes);
     spnSnoozeLimit->setValue(a->snoozeLimit);
@@ -388,8 +385,8 @@ void frmAlarms::showAlarm()
     spnAutoSnoozes->setEnabled(a->ringMinutes > 0);
     cmdRemove->setEnabled(a->id != 0);
     // Why it is greyed, where a pointer and a screen reader find it.
-    const QString stays = a->id == 0 ? QStringLiteral("Alarm Setup's alarm stays in the list; "
-                                                      "switch it off instead.")
+    const QString stays = a->id == 0 ? tr("Alarm Setup's alarm stays in the list; "
+                                          "switch it off instead.")
                                      : QString();
     cmdRemove->setToolTip(stays);
     cmdRemove->setAccessibleDescription(stays);
@@ -437,13 +434,13 @@ void frmAlarms::applyTime()
         return;
     const auto time = AlarmRules::readTypedTime(cboTime->currentText());
     if (!time) {
-        MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
-                         QStringLiteral("\"%1\" is not a time of day. Type the alarm time as the "
-                                        "clock shows it, such as %2, or as 7:30 or 19:30, or "
-                                        "pick an hour from the list. The alarm stays at %3.")
-                             .arg(cboTime->currentText(), TimeText::timeOfDay(QTime(7, 0)),
-                                  found->time.isValid() ? TimeText::timeOfDay(found->time)
-                                                        : QStringLiteral("no time")));
+        MessageBox::show(
+            this, MessageBox::Icon::Warning, Version::Title,
+            tr("\"%1\" is not a time of day. Type the alarm time as the "
+               "clock shows it, such as %2, or as 7:30 or 19:30, or "
+               "pick an hour from the list. The alarm stays at %3.")
+                .arg(cboTime->currentText(), TimeText::timeOfDay(QTime(7, 0)),
+                     found->time.isValid() ? TimeText::timeOfDay(found->time) : tr("no time")));
         m_loading = true;
         cboTime->setEditText(found->time.isValid() ? TimeText::timeOfDay(found->time) : QString());
         m_loading = false;
@@ -530,9 +527,8 @@ void frmAlarms::selectSound()
     const Alarm *found = m_alarms.find(m_current);
     if (!found)
         return;
-    const QString path =
-        m_chooseFile(this, QStringLiteral("Select Audio File for the Alarm"),
-                     QStringLiteral("Audio Files (*.wav *.mp3 *.ogg *.flac)"), found->sound);
+    const QString path = m_chooseFile(this, tr("Select Audio File for the Alarm"),
+                                      tr("Audio Files (*.wav *.mp3 *.ogg *.flac)"), found->sound);
     activateWindow();
     if (path == found->sound)
         return;

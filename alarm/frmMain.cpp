@@ -52,7 +52,7 @@ frmMain::frmMain(SetupHost &host)
       MTimer1(host.time()), m_app(host), m_alarms(host.alarms()), m_chooseFile(SoundDialog::choose)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Alarm Setup"));
+    setWindowTitle(tr("Alarm Setup"));
     setWindowIcon(Look::programIcon());
     setFixedSize(Twips::toPixels(QSize(5910, 5310)));
     setFont(Look::tahoma(8.25));
@@ -84,19 +84,19 @@ void frmMain::buildControls()
     };
     // clang-format off
     static const LabelSpec labels[] = {
-        {&frmMain::Label1, "Label1", "Clock Time :", {120, 240, 1695, 255}, 12, false, Qt::AlignRight},
+        {&frmMain::Label1, "Label1", QT_TR_NOOP("Clock Time :"), {120, 240, 1695, 255}, 12, false, Qt::AlignRight},
         {&frmMain::lblTime1, "lblTime1", "", {1920, 240, 3855, 375}, 14.25, true, Qt::AlignHCenter},
-        {&frmMain::Label2, "Label2", "Alarm Time :", {240, 840, 1575, 255}, 12, false, Qt::AlignRight},
+        {&frmMain::Label2, "Label2", QT_TR_NOOP("Alarm Time :"), {240, 840, 1575, 255}, 12, false, Qt::AlignRight},
         {&frmMain::lblAlarm, "lblAlarm", "", {1920, 840, 3855, 375}, 14.25, true, Qt::AlignHCenter},
-        {&frmMain::Label3, "Label3", "Alarm Sound :", {120, 1440, 1695, 375}, 12, false, Qt::AlignRight},
+        {&frmMain::Label3, "Label3", QT_TR_NOOP("Alarm Sound :"), {120, 1440, 1695, 375}, 12, false, Qt::AlignRight},
         {&frmMain::lblSoundFile, "lblSoundFile", "", {1920, 1440, 3855, 375}, 9.75, false, Qt::AlignHCenter},
-        {&frmMain::Label4, "Label4", "Sleep Interval :", {120, 2040, 1695, 375}, 12, false, Qt::AlignRight},
-        {&frmMain::Label5, "Label5", "Minute(s)", {2880, 2040, 1095, 375}, 12, false, Qt::AlignLeft},
+        {&frmMain::Label4, "Label4", QT_TR_NOOP("Sleep Interval :"), {120, 2040, 1695, 375}, 12, false, Qt::AlignRight},
+        {&frmMain::Label5, "Label5", QT_TR_NOOP("Minute(s)"), {2880, 2040, 1095, 375}, 12, false, Qt::AlignLeft},
     };
     // clang-format on
     for (const LabelSpec &spec : labels) {
         QLabel *l = Look::label(this, spec.name, spec.twips, Look::Green, spec.align);
-        l->setText(QLatin1String(spec.text));
+        l->setText(*spec.text ? tr(spec.text) : QString());
         l->setFont(Look::tahoma(spec.points, spec.bold));
         Look::greenOnBlack(l);
         this->*spec.member = l;
@@ -125,7 +125,7 @@ void frmMain::buildControls()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setFont(Look::tahoma(12, true));
     Combo1->setGeometry(Twips::toPixels(QRect(720, 2640, 2895, 405)));
-    Combo1->setEditText(QStringLiteral("Choose Alarm Time"));
+    Combo1->setEditText(tr("Choose Alarm Time"));
     Look::greenOnBlack(Combo1);
     // A green edge and arrow on black; disabled (while "Disable Alarm" is ticked) a darker
     // green, dotted edge, still readable.
@@ -147,13 +147,13 @@ void frmMain::buildControls()
     Label1->setBuddy(lblTime1);
     Label2->setBuddy(lblAlarm);
     Label3->setBuddy(lblSoundFile);
-    txtSleep->setAccessibleName(QStringLiteral("Sleep interval in minutes"));
+    txtSleep->setAccessibleName(tr("Sleep interval in minutes"));
     Label4->setBuddy(txtSleep);
-    Combo1->setAccessibleName(QStringLiteral("Alarm time to set"));
+    Combo1->setAccessibleName(tr("Alarm time to set"));
     Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
     // On Linux a drop-down's name is its value, and a screen reader says the label that points
-    // to it. "Alarm Time :" labels the alarm as set; this caption is the drop-down's alone, and
-    // is never shown.
+    // to it. QT_TR_NOOP("Alarm Time :") labels the alarm as set; this caption is the drop-down's
+    // alone, and is never shown.
     auto *comboCaption = new QLabel(Combo1->accessibleName(), this);
     comboCaption->setObjectName(QStringLiteral("Combo1Caption"));
     comboCaption->hide();
@@ -178,9 +178,8 @@ void frmMain::buildCheckBoxes()
                            "QCheckBox::indicator:checked { image: url(:/rousewick/check.svg); }"));
         return c;
     };
-    Check2 = check("Check2", QStringLiteral("Disable Alarm"), {120, 4440, 1455, 255});
-    Check1 =
-        check("Check1", QStringLiteral("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
+    Check2 = check("Check2", tr("Disable Alarm"), {120, 4440, 1455, 255});
+    Check1 = check("Check1", tr("Load Clock on Windows Startup"), {120, 4920, 2775, 255});
     Check1->setFont(Look::msSansSerif());
     // On the change of state, not the click: a screen reader's toggle action sends no click,
     // and the box must act the same however it was ticked.
@@ -200,23 +199,26 @@ void frmMain::buildButtons()
         void (frmMain::*click)();
     };
     static const ButtonSpec buttons[] = {
-        {&frmMain::cmdSet, "cmdSet", "Set Alarm", 3000,
-         "Click to Set Wake Up Time after Choosing Alarm Time.", &frmMain::cmdSet_Click},
-        {&frmMain::cmdSelect, "cmdSelect", "Select Sound", 3480,
-         "Browse to Select Sound for Alarm. If No Selection is Made, Default Sound is Used.",
+        {&frmMain::cmdSet, "cmdSet", QT_TR_NOOP("Set Alarm"), 3000,
+         QT_TR_NOOP("Click to Set Wake Up Time after Choosing Alarm Time."),
+         &frmMain::cmdSet_Click},
+        {&frmMain::cmdSelect, "cmdSelect", QT_TR_NOOP("Select Sound"), 3480,
+         QT_TR_NOOP(
+             "Browse to Select Sound for Alarm. If No Selection is Made, Default Sound is Used."),
          &frmMain::cmdSelect_Click},
-        {&frmMain::cmdSleep, "cmdSleep", "Set Sleep Timer", 3960,
-         "Click to Set Sleep Timer after Choosing Timer Interval.", &frmMain::cmdSleep_Click},
-        {&frmMain::cmdDone, "cmdDone", "Accept Settings", 4440,
-         "Click to Save Settings and Exit this Window.", &frmMain::cmdDone_Click},
-        {&frmMain::cmdUpdate, "cmdUpdate", "Check for Update", 4920,
-         "Click to Check for Program Update. Must Be Connected to the Internet.",
+        {&frmMain::cmdSleep, "cmdSleep", QT_TR_NOOP("Set Sleep Timer"), 3960,
+         QT_TR_NOOP("Click to Set Sleep Timer after Choosing Timer Interval."),
+         &frmMain::cmdSleep_Click},
+        {&frmMain::cmdDone, "cmdDone", QT_TR_NOOP("Accept Settings"), 4440,
+         QT_TR_NOOP("Click to Save Settings and Exit this Window."), &frmMain::cmdDone_Click},
+        {&frmMain::cmdUpdate, "cmdUpdate", QT_TR_NOOP("Check for Update"), 4920,
+         QT_TR_NOOP("Click to Check for Program Update. Must Be Connected to the Internet."),
          &frmMain::cmdUpdate_Click},
     };
     for (const ButtonSpec &spec : buttons) {
-        auto *b = new QPushButton(QLatin1String(spec.text), this);
+        auto *b = new QPushButton(tr(spec.text), this);
         b->setObjectName(QLatin1String(spec.name));
-        b->setToolTip(QLatin1String(spec.tip));
+        b->setToolTip(tr(spec.tip));
         b->setStyleSheet(QLatin1String(ButtonStyle));
         b->setCursor(Qt::PointingHandCursor);
         b->setGeometry(Twips::toPixels(QRect(4080, spec.top, 1695, 315)));
@@ -334,13 +336,12 @@ void frmMain::cmdSet_Click()
     // the alarm rings at that second; a text that is no time changes nothing.
     const auto time = AlarmRules::readTypedTime(Combo1->currentText());
     if (!time) {
-        const QString now = alarm().armed()
-                                ? QStringLiteral("stays set for %1.").arg(alarmTimeText())
-                                : QStringLiteral("is not set.");
+        const QString now =
+            alarm().armed() ? tr("stays set for %1.").arg(alarmTimeText()) : tr("is not set.");
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
-                         QStringLiteral("\"%1\" is not a time of day. Type the alarm time as "
-                                        "the clock shows it, such as %2, or as 7:30 or 19:30, "
-                                        "or pick an hour from the list. The alarm %3")
+                         tr("\"%1\" is not a time of day. Type the alarm time as "
+                            "the clock shows it, such as %2, or as 7:30 or 19:30, "
+                            "or pick an hour from the list. The alarm %3")
                              .arg(Combo1->currentText(), TimeText::timeOfDay(QTime(7, 0)), now));
         return;
     }
@@ -349,8 +350,8 @@ void frmMain::cmdSet_Click()
     lblAlarm->setText(alarmTimeText());
     if (!m_app.soundOutputAvailable())
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
-                         QStringLiteral("No sound device is available, so the alarm cannot be "
-                                        "heard. It will still show itself at %1.")
+                         tr("No sound device is available, so the alarm cannot be "
+                            "heard. It will still show itself at %1.")
                              .arg(alarmTimeText()));
 }
 
@@ -358,8 +359,8 @@ void frmMain::cmdSelect_Click()
 {
     // No choice while the dialog is open: an alarm that rings meanwhile plays the default.
     chooseSound(QString());
-    m_dialogFileName = m_chooseFile(this, QStringLiteral("Select Audio File for AlarmSound"),
-                                    QStringLiteral("Audio Files (*.wav *.mp3)"), m_dialogFileName);
+    m_dialogFileName = m_chooseFile(this, tr("Select Audio File for AlarmSound"),
+                                    tr("Audio Files (*.wav *.mp3)"), m_dialogFileName);
     chooseSound(m_dialogFileName);
     // Back from the dialog, the keys come here again (some desktops leave the focus nowhere).
     activateWindow();
@@ -371,8 +372,8 @@ void frmMain::cmdSleep_Click()
     const bool whole = minutes && SettingText::toNumber(txtSleep->text()) == double(*minutes);
     if (!whole || *minutes < 1) {
         MessageBox::show(this, MessageBox::Icon::Warning, Version::Title,
-                         QStringLiteral("The sleep interval must be a whole number of minutes "
-                                        "from 1 to 32767. It stays at %1.")
+                         tr("The sleep interval must be a whole number of minutes "
+                            "from 1 to 32767. It stays at %1.")
                              .arg(sleepMinutes()));
         txtSleep->setText(QString::number(sleepMinutes()));
         return;
@@ -381,10 +382,17 @@ void frmMain::cmdSleep_Click()
     m_alarms.setFirst(a.enabled, a.time, a.sound, *minutes);
 }
 
+// What "Accept Settings" stores as the alarm time: the time as shown, or "Disabled" whatever the
+// language the label speaks.
+QString frmMain::shownAlarmSetting() const
+{
+    return Check2->isChecked() ? QStringLiteral("Disabled") : lblAlarm->text();
+}
+
 void frmMain::Check2_Click()
 {
     const bool disabled = Check2->isChecked();
-    lblAlarm->setText(disabled ? QStringLiteral("Disabled") : alarmTimeText());
+    lblAlarm->setText(disabled ? tr("Disabled") : alarmTimeText());
     cmdSet->setEnabled(!disabled);
     Combo1->setEnabled(!disabled);
     commit(!disabled && alarm().time.isValid(), alarm().time);
@@ -392,7 +400,7 @@ void frmMain::Check2_Click()
 
 void frmMain::cmdDone_Click()
 {
-    AcceptedAlarmTime = lblAlarm->text();
+    AcceptedAlarmTime = shownAlarmSetting();
     lblSoundFile->setText(MusicModule::GetFileNamePart(alarm().sound));
     SaveAlarmSettings();
     m_app.alarmSettingsAccepted();
@@ -445,14 +453,15 @@ void frmMain::applyFromAlarms()
         Check2->setChecked(!a.enabled); // as the box does: "Disabled", or armed on its time
     else if (!Check2->isChecked())
         lblAlarm->setText(alarmTimeText());
-    AcceptedAlarmTime = lblAlarm->text();
+    AcceptedAlarmTime = shownAlarmSetting();
     SaveAlarmSettings();
 }
 
 void frmMain::showWakeNote(const QString &note)
 {
     const QString whole =
-        note.isEmpty() ? QString() : note + QStringLiteral(" Keep it awake until the alarm rings.");
+        note.isEmpty() ? QString()
+                       : note + QLatin1Char(' ') + tr("Keep it awake until the alarm rings.");
     lblWake->setText(lblWake->fontMetrics().elidedText(note, Qt::ElideRight, lblWake->width()));
     lblWake->setToolTip(whole);
     lblWake->setAccessibleName(whole); // whole, where the screen shows it cut short
@@ -469,10 +478,9 @@ void frmMain::showClockTime(const QString &text)
 void frmMain::showNextOfAll()
 {
     const QDateTime now = m_app.time().now();
-    QString next = m_alarms.nextText(now);
-    if (m_alarms.next(now, now.timeZone()))
-        next = QStringLiteral("next ") + next;
-    const QString text = QStringLiteral("All alarms: %1").arg(next);
+    const QString next = m_alarms.nextText(now);
+    const QString text = m_alarms.next(now, now.timeZone()) ? tr("All alarms: next %1").arg(next)
+                                                            : tr("All alarms: %1").arg(next);
     lblNext->setText(lblNext->fontMetrics().elidedText(text, Qt::ElideRight, lblNext->width()));
     lblNext->setToolTip(text);
     lblNext->setAccessibleName(text); // whole, where the screen shows it cut short

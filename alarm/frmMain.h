@@ -48,6 +48,7 @@ public:
     // The alarm time, as the clock renders it (or, with none set, as stored: "Disabled",
     // "None", "").
     QString alarmTimeText() const;
+    QString shownAlarmSetting() const;
     // The alarm's own values (on, time, sound, snooze) as changed in the Alarms window: shown
     // here as "Set Alarm", "Disable Alarm", "Select Sound" and "Set Sleep Timer" show them, and
     // saved.

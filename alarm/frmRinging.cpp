@@ -68,8 +68,8 @@ frmRinging::frmRinging(std::function<void()> snooze, std::function<void()> stop)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    cmdSnooze = button("cmdSnooze", QStringLiteral("Snooze"), QStringLiteral("Space"));
-    cmdStop = button("cmdStop", QStringLiteral("Stop"), QStringLiteral("Esc or Enter"));
+    cmdSnooze = button("cmdSnooze", tr("Snooze"), tr("Space"));
+    cmdStop = button("cmdStop", tr("Stop"), tr("Esc or Enter"));
     connect(cmdSnooze, &QPushButton::clicked, this, [this] { m_snooze(); });
     connect(cmdStop, &QPushButton::clicked, this, [this] { m_stop(); });
     auto *buttons = new QHBoxLayout;
@@ -92,7 +92,7 @@ frmRinging::frmRinging(std::function<void()> snooze, std::function<void()> stop)
 
 void frmRinging::showRinging(const QString &what, const QString &state, bool maySnooze)
 {
-    setWindowTitle(QStringLiteral("Alarm: ") + what);
+    setWindowTitle(tr("Alarm: %1").arg(what));
     lblWhat->setText(what);
     lblState->setText(state);
     cmdSnooze->setVisible(maySnooze);

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "core/Version.h"
+#include <QCoreApplication>
 
 namespace CommandLine
 {
@@ -44,12 +45,14 @@ Request parse(const QStringList &arguments)
                 }
             }
             if (next.kind == Request::Invalid)
-                return invalid(QStringLiteral("unknown option %1").arg(a));
+                return invalid(
+                    QCoreApplication::translate("CommandLine", "unknown option %1").arg(a));
         } else if (a.startsWith(QLatin1Char('-'))) {
             ++i; // Qt's own option and its value, e.g. -platform xcb
             continue;
         } else {
-            return invalid(QStringLiteral("unexpected argument %1").arg(a));
+            return invalid(
+                QCoreApplication::translate("CommandLine", "unexpected argument %1").arg(a));
         }
         next.option = a;
         // Help and version win; two different commands at once are a mistake.
@@ -58,7 +61,8 @@ Request parse(const QStringList &arguments)
         if (next.kind == Request::Remote && request.kind == Request::Remote &&
             next.command != request.command)
             return invalid(
-                QStringLiteral("%1 and %2 cannot be given together").arg(request.option, a));
+                QCoreApplication::translate("CommandLine", "%1 and %2 cannot be given together")
+                    .arg(request.option, a));
         request = next;
     }
     return request;
@@ -66,7 +70,8 @@ Request parse(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: rousewick [OPTION]\n"
         "A desktop alarm clock. Without an option, starts the clock, or shows the clock of\n"
         "the one already running for this user and display.\n"

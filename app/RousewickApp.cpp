@@ -48,10 +48,9 @@ RousewickApp::RousewickApp(Options options)
             m_clock->showWakeNote(wakeNote());
     });
     m_hive.setWriteProblemHandler([this](const QString &problem) {
-        reportSettingsProblem(
-            QStringLiteral("Rousewick cannot save its settings (%1). It runs on with the "
-                           "settings it has, but changes made now will be lost when it ends.")
-                .arg(problem));
+        reportSettingsProblem(tr("Rousewick cannot save its settings (%1). It runs on with the "
+                                 "settings it has, but changes made now will be lost when it ends.")
+                                  .arg(problem));
     });
     m_settings.setProblemHandler([this](const QString &text) { reportSettingsProblem(text); });
     // The start-up value is mirrored into the desktop's autostart entry whenever it is written.
@@ -64,9 +63,8 @@ RousewickApp::RousewickApp(Options options)
                                                       Catalogue::RunKey, Catalogue::RunValueName);
         QString error;
         if (!desktop::Autostart::mirrorRunValue(value, &error))
-            reportSettingsProblem(
-                QStringLiteral("Rousewick cannot write its start-at-login entry %1 (%2).")
-                    .arg(desktop::Autostart::entryPath(), error));
+            reportSettingsProblem(tr("Rousewick cannot write its start-at-login entry %1 (%2).")
+                                      .arg(desktop::Autostart::entryPath(), error));
     });
 }
 
@@ -142,17 +140,16 @@ void RousewickApp::start()
     if (!loaded.recovered.isEmpty())
         reportSettingsProblem(loaded.recovered);
     if (loaded.unreadable) {
-        reportSettingsProblem(
-            QStringLiteral("Rousewick cannot use its settings file. %1\n\nUntil then it runs "
-                           "with its default settings and saves no changes; the settings in "
-                           "that file are kept as they are.")
-                .arg(loaded.error));
+        reportSettingsProblem(tr("Rousewick cannot use its settings file. %1\n\nUntil then it runs "
+                                 "with its default settings and saves no changes; the settings in "
+                                 "that file are kept as they are.")
+                                  .arg(loaded.error));
     } else if (!loaded.ok) {
-        QString text = QStringLiteral("The settings file %1 could not be read: %2.")
-                           .arg(m_hive.filePath(), loaded.error);
+        QString text =
+            tr("The settings file %1 could not be read: %2.").arg(m_hive.filePath(), loaded.error);
         if (!loaded.setAsidePath.isEmpty())
-            text += QStringLiteral(" It has been kept as %1.").arg(loaded.setAsidePath);
-        text += QStringLiteral(" Rousewick starts with its default settings.");
+            text += QLatin1Char(' ') + tr("It has been kept as %1.").arg(loaded.setAsidePath);
+        text += QLatin1Char(' ') + tr("Rousewick starts with its default settings.");
         reportSettingsProblem(text);
     }
     m_splash = new frmSplash(*this);
@@ -203,11 +200,11 @@ void RousewickApp::tellAboutNativeWayland()
         settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain, Catalogue::WaylandNoticeValue);
     if (shown == QLatin1String("Shown"))
         return;
-    const QString text = QStringLiteral(
-        "Rousewick runs as a native Wayland program here, because this session has no "
-        "XWayland. Wayland does not let a program place its own windows or keep them above "
-        "others, so the clock cannot stay on top, nor come back where you left it. Install "
-        "XWayland (Debian package xwayland) and start Rousewick again to have both.");
+    const QString text =
+        tr("Rousewick runs as a native Wayland program here, because this session has no "
+           "XWayland. Wayland does not let a program place its own windows or keep them above "
+           "others, so the clock cannot stay on top, nor come back where you left it. Install "
+           "XWayland (Debian package xwayland) and start Rousewick again to have both.");
     std::fprintf(stderr, "rousewick: %s\n", qPrintable(text));
     m_settings.WriteRegValue(settings::HKEY_LOCAL_MACHINE, Catalogue::SettingsMain,
                              Catalogue::WaylandNoticeValue, QStringLiteral("Shown"));
@@ -470,11 +467,11 @@ void RousewickApp::quit()
     // The last save failed (at Exit, most often): say so, and end only once it is read, or the
     // user would never learn that the settings of this run are lost.
     if (const QString problem = m_hive.unsavedProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "rousewick: ending with settings not saved: %s\n",
-                     qPrintable(problem));
+        std::fprintf(stderr, "rousewick: %s\n",
+                     qPrintable(tr("ending with settings not saved: %1").arg(problem)));
         MessageBox::show(nullptr, MessageBox::Icon::Critical, Version::Title,
-                         QStringLiteral("Rousewick is ending, but it could not save its settings "
-                                        "(%1). The changes made since it last saved are lost.")
+                         tr("Rousewick is ending, but it could not save its settings "
+                            "(%1). The changes made since it last saved are lost.")
                              .arg(problem));
     }
     if (m_quit)

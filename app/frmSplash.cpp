@@ -59,16 +59,16 @@ frmSplash::frmSplash(SplashHost &host) : QWidget(nullptr, Qt::Dialog), m_app(hos
     imgLogo->setGeometry(Twips::toPixels(QRect(120, 1800, 4575, 2535)));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/rousewick/logo.png")));
-    imgLogo->setAccessibleName(QStringLiteral("Rousewick logo"));
+    imgLogo->setAccessibleName(tr("Rousewick logo"));
 
     const QString tahoma = QStringLiteral("Tahoma");
     lblProductName =
         splashLabel(fraMainFrame, "lblProductName", {120, 120, 7170, 375}, tahoma, 15.75, true, {});
     lblVersion = splashLabel(fraMainFrame, "lblVersion", {3225, 720, 1080, 345}, tahoma, 14.25,
-                             true, QStringLiteral("Version"));
+                             true, tr("Version"));
     lblPlatform = splashLabel(fraMainFrame, "lblPlatform", {120, 1200, 7245, 360},
                               QStringLiteral("MS Sans Serif"), 13.5, true,
-                              QStringLiteral("Windows ME, 2000, XP"));
+                              QStringLiteral("Windows ME, 2000, XP") /* a name, not translated */);
     lblCompany = splashLabel(fraMainFrame, "lblCompany", {4800, 4080, 2415, 255}, tahoma, 9, false,
                              QStringLiteral("Quennick"));
     lblCopyright = splashLabel(fraMainFrame, "lblCopyright", {4800, 3840, 2535, 255}, tahoma, 9,
@@ -103,7 +103,7 @@ void frmSplash::seedSettings(modRegSettings &settings)
 
 void frmSplash::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Version ") + Version::text());
+    lblVersion->setText(tr("Version %1").arg(Version::text()));
     Twips::recentre(lblVersion);
     lblProductName->setText(Version::Title);
 

@@ -4,6 +4,7 @@
 #include "app/RousewickApp.h"
 #include "core/Look.h"
 #include "core/SettingsCatalogue.h"
+#include "core/Translations.h"
 #include "core/WindowRoles.h"
 #include "core/modRegSettings.h"
 #include "desktop/SingleInstance.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -23,9 +25,10 @@ int reportHandOver(const desktop::SingleInstance::Answer &answer, const QString 
 {
     if (answer.delivered && answer.reply == "ok")
         return 0;
-    const QString why = answer.delivered ? QStringLiteral("the running clock answered \"%1\"")
-                                               .arg(QString::fromUtf8(answer.reply))
-                                         : answer.error;
+    const QString why =
+        answer.delivered ? QCoreApplication::translate("main", "the running clock answered \"%1\"")
+                               .arg(QString::fromUtf8(answer.reply))
+                         : answer.error;
     std::fprintf(stderr, "rousewick%s: %s.\n",
                  qPrintable(option.isEmpty() ? QString() : QLatin1Char(' ') + option),
                  qPrintable(why));
@@ -46,8 +49,10 @@ int printNextAlarm()
     // never another's link, and nothing on disk changed by a question.
     settings::RegistryHive hive(settings::RegistryHive::defaultPath());
     if (const auto read = hive.peek(); !read.ok) {
-        std::fprintf(stderr, "rousewick --next: the settings file %s does not read (%s).\n",
-                     qPrintable(hive.filePath()), qPrintable(read.error));
+        std::fprintf(stderr, "rousewick --next: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "main", "the settings file %1 does not read (%2).")
+                                    .arg(hive.filePath(), read.error)));
         return 1;
     }
     modRegSettings settings(hive);
@@ -64,14 +69,10 @@ int handOver(const QByteArray &command, const QString &option)
         desktop::SingleInstance::send(desktop::SingleInstance::rendezvousPath(), command), option);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// What a start that opens no window does: answer the command line, or hand a command to the
+// clock already running. Empty when the clock is to start (with "--alarms" open when asked).
+std::optional<int> answerWithoutWindows(const CommandLine::Request &request)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine::Request request = CommandLine::parse(arguments);
     switch (request.kind) {
     case CommandLine::Request::Help:
         std::fputs(qPrintable(CommandLine::helpText()), stdout);
@@ -80,10 +81,10 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(CommandLine::versionText()));
         return 0;
     case CommandLine::Request::Invalid:
-        std::fprintf(stderr, "rousewick: %s\nTry 'rousewick --help'.\n", qPrintable(request.error));
+        std::fprintf(stderr, "rousewick: %s\n%s\n", qPrintable(request.error),
+                     qPrintable(QCoreApplication::translate("main", "Try 'rousewick --help'.")));
         return 2;
     case CommandLine::Request::Remote: {
-        QCoreApplication core(argc, argv);
         if (request.command == "next")
             return printNextAlarm();
         if (request.command != "alarms")
@@ -98,14 +99,39 @@ int main(int argc, char *argv[])
     case CommandLine::Request::Start:
         break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Request request = CommandLine::parse(arguments);
+    if (request.kind != CommandLine::Request::Start) {
+        // Its answers in the user's language: read again once the texts are there.
+        std::optional<int> status;
+        {
+            QCoreApplication core(argc, argv);
+            Translations::install();
+            status = answerWithoutWindows(CommandLine::parse(arguments));
+        }
+        if (status)
+            return *status;
+    }
 
     desktop::WindowSystem::preferX11OnWayland();
-    if (const QString problem = desktop::WindowSystem::desktopSessionProblem();
-        !problem.isEmpty()) {
-        std::fprintf(stderr, "rousewick: %s\n", qPrintable(problem));
+    if (!desktop::WindowSystem::desktopSessionProblem().isEmpty()) {
+        QCoreApplication core(argc, argv);
+        Translations::install();
+        std::fprintf(stderr, "rousewick: %s\n",
+                     qPrintable(desktop::WindowSystem::desktopSessionProblem()));
         return 1;
     }
     QApplication application(argc, argv);
+    Translations::install();
     QApplication::setApplicationName(QStringLiteral("rousewick"));
     QApplication::setDesktopFileName(QStringLiteral("rousewick"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -119,8 +145,10 @@ int main(int argc, char *argv[])
     for (int attempt = 1; !instance.claim(&instanceProblem); ++attempt) {
         if (!instanceProblem.isEmpty()) {
             // Better two clocks than none: run on, and say why a second start may not find us.
-            std::fprintf(stderr, "rousewick: %s; a second start will not find this one.\n",
-                         qPrintable(instanceProblem));
+            std::fprintf(stderr, "rousewick: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "main", "%1; a second start will not find this one.")
+                                        .arg(instanceProblem)));
             break;
         }
         const auto answer =

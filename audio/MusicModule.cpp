@@ -20,8 +20,15 @@ struct Failure {
     QString description;
 };
 
-const Failure Overflow{QStringLiteral("Overflow")};
-const Failure TypeMismatch{QStringLiteral("Type mismatch")};
+// Said in the language of the moment they are thrown, not of the program's start.
+Failure overflow()
+{
+    return {QCoreApplication::translate("MusicModule", "Overflow")};
+}
+Failure typeMismatch()
+{
+    return {QCoreApplication::translate("MusicModule", "Type mismatch")};
+}
 
 // Runs a member's body under the failure convention: the result keeps whatever the body had
 // set when it failed.
@@ -39,14 +46,14 @@ int toInt(double value)
 {
     const double rounded = SettingText::roundHalfEven(value);
     if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
-        throw Overflow;
+        throw overflow();
     return int(rounded);
 }
 
 int toInt(int64_t value)
 {
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw Overflow;
+        throw overflow();
     return int(value);
 }
 
@@ -366,7 +373,7 @@ int MusicModule::GetSpeed()
         const auto value = SettingText::toNumber(
             QString::fromLocal8Bit(reply.data(), qsizetype(qstrnlen(reply.data(), reply.size()))));
         if (!value)
-            throw TypeMismatch;
+            throw typeMismatch();
         result = toInt(*value);
     });
 }

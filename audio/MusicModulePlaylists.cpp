@@ -6,6 +6,7 @@
 #include "desktop/WindowSystem.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,14 +79,16 @@ void MusicModule::OpenPlaylist(const QString &TheList, ListControl &Listbox)
         return;
     QFile file(TheList); // closed on every way out
     if (!file.open(QIODevice::ReadOnly)) {
-        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be opened: %2.")
-                                       .arg(TheList, file.errorString()));
+        MusicModule::reportFailure(
+            QCoreApplication::translate("MusicModule", "The playlist %1 cannot be opened: %2.")
+                .arg(TheList, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         MusicModule::reportFailure(
-            QStringLiteral("The playlist %1 cannot be read: %2.").arg(TheList, file.errorString()));
+            QCoreApplication::translate("MusicModule", "The playlist %1 cannot be read: %2.")
+                .arg(TheList, file.errorString()));
         return;
     }
     for (const QString &line : playlistLines(bytes))
@@ -96,17 +99,19 @@ void MusicModule::SavePlaylist(const QString &TheList, ListControl &Listbox)
 {
     QFile file(TheList);
     if (TheList.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
-                                       .arg(TheList, TheList.isEmpty()
-                                                         ? QStringLiteral("no file name")
-                                                         : file.errorString()));
+        MusicModule::reportFailure(
+            QCoreApplication::translate("MusicModule", "The playlist %1 cannot be written: %2.")
+                .arg(TheList, TheList.isEmpty()
+                                  ? QCoreApplication::translate("MusicModule", "no file name")
+                                  : file.errorString()));
         return;
     }
     const int count = Listbox.ListCount();
     for (int i = 0; i < count; ++i) {
         if (file.write(Listbox.List(i).toUtf8() + "\r\n") < 0) {
-            MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
-                                           .arg(TheList, file.errorString()));
+            MusicModule::reportFailure(
+                QCoreApplication::translate("MusicModule", "The playlist %1 cannot be written: %2.")
+                    .arg(TheList, file.errorString()));
             return;
         }
     }
@@ -114,8 +119,9 @@ void MusicModule::SavePlaylist(const QString &TheList, ListControl &Listbox)
     const bool flushed = file.flush();
     file.close();
     if (!flushed || file.error() != QFileDevice::NoError)
-        MusicModule::reportFailure(QStringLiteral("The playlist %1 cannot be written: %2.")
-                                       .arg(TheList, file.errorString()));
+        MusicModule::reportFailure(
+            QCoreApplication::translate("MusicModule", "The playlist %1 cannot be written: %2.")
+                .arg(TheList, file.errorString()));
 }
 
 void MusicModule::ListNoChar(QListWidget &List1, ListControl &List2)
@@ -130,8 +136,8 @@ void MusicModule::ListSingleNoChar(const QVariant &List1, const QVariant &List2)
     const auto target = listControlIn(List1);
     const auto source = listControlIn(List2);
     if (!target || !source) {
-        MusicModule::reportFailure(
-            QStringLiteral("Object doesn't support this property or method"));
+        MusicModule::reportFailure(QCoreApplication::translate(
+            "MusicModule", "Object doesn't support this property or method"));
         return;
     }
     source->setListIndex(QString::number(source->ListCount() - 1));
@@ -152,7 +158,8 @@ QString MusicModule::GetLongFilename(const QString &sShortName)
             return QString();
         if (!dir.exists()) {
             MusicModule::reportFailure(
-                QStringLiteral("The folder %1 cannot be searched.").arg(dir.path()));
+                QCoreApplication::translate("MusicModule", "The folder %1 cannot be searched.")
+                    .arg(dir.path()));
             return QString();
         }
         const QStringList entries = dir.entryList(
@@ -182,7 +189,7 @@ void MusicModule::MyAppDefault(const QString &sAppName, const QString &sEXE, con
 void MusicModule::FormMove(QWidget *Frm)
 {
     if (!Frm) {
-        MusicModule::reportFailure(QStringLiteral("Object required"));
+        MusicModule::reportFailure(QCoreApplication::translate("MusicModule", "Object required"));
         return;
     }
     desktop::WindowSystem::startSystemMove(Frm);

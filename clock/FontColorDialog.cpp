@@ -55,13 +55,13 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
 {
     setObjectName(QStringLiteral("FontColorDialog"));
     setWindowIcon(Look::programIcon());
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     m_fonts = new EmbeddedFontChooser(this);
     QFont start = QApplication::font();
     start.setPointSize(24);
     m_fonts->setCurrentFont(start);
 
-    m_colorButton = new QPushButton(QStringLiteral("&Colour..."), this);
+    m_colorButton = new QPushButton(tr("&Colour..."), this);
     m_colorButton->setObjectName(QStringLiteral("colorButton"));
     connect(m_colorButton, &QPushButton::clicked, this, &FontColorDialog::pickColor);
     auto *swatch = new QLabel(this);
@@ -69,13 +69,13 @@ FontColorDialog::FontColorDialog(QWidget *parent, const QColor &colour)
     swatch->setObjectName(QStringLiteral("colorSwatch"));
     swatch->setFixedSize(40, 20);
     swatch->setAutoFillBackground(true);
-    swatch->setAccessibleName(QStringLiteral("Colour sample"));
+    swatch->setAccessibleName(tr("Colour sample"));
     // The sample line of the font part is the line edit in its "Sample" box.
     for (auto *box : m_fonts->findChildren<QGroupBox *>())
         if (box->title().remove(QLatin1Char('&')) == QLatin1String("Sample"))
             m_sample = box->findChild<QLineEdit *>();
     if (m_sample)
-        m_sample->setAccessibleName(QStringLiteral("Sample"));
+        m_sample->setAccessibleName(tr("Sample"));
     // The font part's family and style boxes sit above the lists their labels name; the labels
     // point to the lists only, so the boxes take their words too.
     if (auto *grid = qobject_cast<QGridLayout *>(m_fonts->layout())) {
@@ -125,7 +125,7 @@ void FontColorDialog::showColour()
 
 void FontColorDialog::pickColor()
 {
-    const QColor c = QColorDialog::getColor(m_color, this, QStringLiteral("Colour"));
+    const QColor c = QColorDialog::getColor(m_color, this, tr("Colour"));
     if (c.isValid())
         m_color = c;
     showColour();

@@ -60,28 +60,28 @@ frmClock::frmClock(ClockHost &host)
     // A screen reader says the time and the date themselves (a label's name is its text, and
     // changes with it), then what they are; the window's name is its title. No live region: the
     // seconds must not be announced each second.
-    lblTime->setAccessibleDescription(QStringLiteral("Time"));
-    lblDate->setAccessibleDescription(QStringLiteral("Date"));
-    setAccessibleDescription(QStringLiteral("The menu key or Shift+F10 opens the clock's menu; "
-                                            "Space snoozes the alarm and Esc shuts it off."));
+    lblTime->setAccessibleDescription(tr("Time"));
+    lblDate->setAccessibleDescription(tr("Date"));
+    setAccessibleDescription(tr("The menu key or Shift+F10 opens the clock's menu; "
+                                "Space snoozes the alarm and Esc shuts it off."));
 
-    mnuMain = new QMenu(QStringLiteral("Main Menu"), this);
+    mnuMain = new QMenu(tr("Main Menu"), this);
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     const auto entry = [this](const char *name, const QString &caption) {
         QAction *a = mnuMain->addAction(caption);
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    mnuFont = entry("mnuFont", QStringLiteral("Font"));
-    mnuSettings = entry("mnuSettings", QStringLiteral("Settings"));
-    mnuAlarms = entry("mnuAlarms", QStringLiteral("Alarms..."));
-    mnuOnTop = entry("mnuOnTop", QStringLiteral("Always on Top"));
+    mnuFont = entry("mnuFont", tr("Font"));
+    mnuSettings = entry("mnuSettings", tr("Settings"));
+    mnuAlarms = entry("mnuAlarms", tr("Alarms..."));
+    mnuOnTop = entry("mnuOnTop", tr("Always on Top"));
     mnuOnTop->setCheckable(true);
-    mnuSysTray = entry("mnuSysTray", QStringLiteral("Minimize to Tray"));
-    mnuSnooze = entry("mnuSnooze", QStringLiteral("Snooze"));
-    mnuAlarmOff = entry("mnuAlarmOff", QStringLiteral("Shut Off Alarm"));
-    mnuHelp = entry("mnuHelp", QStringLiteral("Help"));
-    mnuExit = entry("mnuExit", QStringLiteral("Exit"));
+    mnuSysTray = entry("mnuSysTray", tr("Minimize to Tray"));
+    mnuSnooze = entry("mnuSnooze", tr("Snooze"));
+    mnuAlarmOff = entry("mnuAlarmOff", tr("Shut Off Alarm"));
+    mnuHelp = entry("mnuHelp", tr("Help"));
+    mnuExit = entry("mnuExit", tr("Exit"));
 
     Timer2.setObjectName(QStringLiteral("Timer2"));
     Timer2.setParent(this); // found by name like the controls
@@ -120,18 +120,18 @@ void frmClock::buildTrayMenu()
             Qt::QueuedConnection);
         return a;
     };
-    QAction *show = item(QStringLiteral("&Show Clock"), 0x2000);
+    QAction *show = item(tr("&Show Clock"), 0x2000);
     QFont bold = show->font();
     bold.setBold(true);
     show->setFont(bold);
     hTrayMenu->setDefaultAction(show);
-    QAction *alarms = hTrayMenu->addAction(QStringLiteral("Alarms..."));
+    QAction *alarms = hTrayMenu->addAction(tr("Alarms..."));
     alarms->setObjectName(QStringLiteral("mnuTrayAlarms"));
     connect(
         alarms, &QAction::triggered, this, [this] { m_app.showAlarms(); }, Qt::QueuedConnection);
-    item(QStringLiteral("&About"), 0x2001);
+    item(tr("&About"), 0x2001);
     hTrayMenu->addSeparator();
-    item(QStringLiteral("&Exit"), 0x2002);
+    item(tr("&Exit"), 0x2002);
 }
 
 void frmClock::Form_Load()

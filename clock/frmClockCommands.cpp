@@ -50,9 +50,8 @@ void frmClock::showTrayTip()
     if (!IconEvent) // gone with Exit, while what rang is being silenced
         return;
     constexpr qsizetype Budget = SysTray::TipBytes - 1;
-    const QString first = QStringLiteral("Double Click to Show Clock");
-    const QString wake =
-        m_wakeNote.isEmpty() ? QString() : QStringLiteral("Cannot wake the computer");
+    const QString first = tr("Double Click to Show Clock");
+    const QString wake = m_wakeNote.isEmpty() ? QString() : tr("Cannot wake the computer");
     QStringList status = m_alarmStatus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto bytes = [](const QString &text) { return text.toLocal8Bit().size(); };
     QString tip = first;
@@ -213,9 +212,8 @@ void frmClock::IconEvent_MenuClick(int index)
         });
         break;
     case 1:
-        MessageBox::show(
-            this, MessageBox::Icon::Information, Version::Title,
-            QStringLiteral("Rousewick %1, a desktop alarm clock.").arg(Version::text()));
+        MessageBox::show(this, MessageBox::Icon::Information, Version::Title,
+                         tr("Rousewick %1, a desktop alarm clock.").arg(Version::text()));
         break;
     case 2:
         WindowEffect::PlayEffect(this, 1, std::nullopt, [this] { ExitSequence(); });

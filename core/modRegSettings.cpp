@@ -3,6 +3,7 @@
 
 #include "core/SettingText.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 using namespace settings;
@@ -62,9 +63,11 @@ bool modRegSettings::WriteRegValue(uint32_t root, const QString &path, const QSt
         // overwritten: keep the old value and say so rather than lose the setting silently.
         if (data.size() > qsizetype(ValueBufferSize)) {
             if (m_problem)
-                m_problem(QStringLiteral("Rousewick cannot save the setting \"%1\": its text is "
-                                         "%2 bytes long, and a setting holds at most %3. The "
-                                         "previous value is kept.")
+                m_problem(QCoreApplication::translate(
+                              "modRegSettings",
+                              "Rousewick cannot save the setting \"%1\": its text is "
+                              "%2 bytes long, and a setting holds at most %3. The "
+                              "previous value is kept.")
                               .arg(name)
                               .arg(data.size() - 1)
                               .arg(ValueBufferSize - 1));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -101,9 +102,10 @@ QString ownershipProblem(const QString &folder, mode_t *mode)
     struct stat info {
     };
     if (lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(folder);
+        return QCoreApplication::translate("SingleInstance", "%1 is not a folder").arg(folder);
     if (info.st_uid != getuid())
-        return QStringLiteral("%1 belongs to another user").arg(folder);
+        return QCoreApplication::translate("SingleInstance", "%1 belongs to another user")
+            .arg(folder);
     *mode = info.st_mode;
     return {};
 }
@@ -127,11 +129,17 @@ static QString runtimeFolderProblem(const QString &runtime)
     if (lstat(QFile::encodeName(runtime).constData(), &info) != 0)
         return QString(); // not there yet: made private below
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("the runtime folder %1 is not a folder").arg(runtime);
+        return QCoreApplication::translate("SingleInstance",
+                                           "the runtime folder %1 is not a folder")
+            .arg(runtime);
     if (info.st_uid != getuid())
-        return QStringLiteral("the runtime folder %1 belongs to another user").arg(runtime);
+        return QCoreApplication::translate("SingleInstance",
+                                           "the runtime folder %1 belongs to another user")
+            .arg(runtime);
     if ((info.st_mode & 077) != 0)
-        return QStringLiteral("the runtime folder %1 is open to other users (mode %2, not 0700)")
+        return QCoreApplication::translate(
+                   "SingleInstance",
+                   "the runtime folder %1 is open to other users (mode %2, not 0700)")
             .arg(runtime, QString::number(info.st_mode & 07777, 8));
     return QString();
 }
@@ -149,13 +157,14 @@ bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
         // folder made here is ever given new permissions.
         const QByteArray parent = QFile::encodeName(QFileInfo(folder).path());
         if (mkdir(parent.constData(), 0700) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("cannot make %1: %2")
+            *error = QCoreApplication::translate("SingleInstance", "cannot make %1: %2")
                          .arg(QFileInfo(folder).path(), qt_error_string(errno));
             return false;
         }
     }
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("cannot make %1: %2").arg(folder, qt_error_string(errno));
+        *error = QCoreApplication::translate("SingleInstance", "cannot make %1: %2")
+                     .arg(folder, qt_error_string(errno));
         return false;
     }
     mode_t mode = 0;
@@ -164,7 +173,8 @@ bool SingleInstance::securePrivateFolder(const QString &folder, QString *error)
         return false;
     }
     if ((mode & 077) != 0 && chmod(path.constData(), 0700) != 0) {
-        *error = QStringLiteral("%1 is open to other users").arg(folder);
+        *error =
+            QCoreApplication::translate("SingleInstance", "%1 is open to other users").arg(folder);
         return false;
     }
     return true;
@@ -198,14 +208,16 @@ bool SingleInstance::claim(QString *error)
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         if (m_lock->error() != QLockFile::LockFailedError)
-            *error = QStringLiteral("cannot lock %1.lock").arg(m_path);
+            *error =
+                QCoreApplication::translate("SingleInstance", "cannot lock %1.lock").arg(m_path);
         m_lock.reset();
         return false;
     }
     // A socket left by a program that died is ours to replace: we hold the lock.
     QLocalServer::removeServer(m_path);
     if (!m_server.listen(m_path)) {
-        *error = QStringLiteral("cannot listen on %1: %2").arg(m_path, m_server.errorString());
+        *error = QCoreApplication::translate("SingleInstance", "cannot listen on %1: %2")
+                     .arg(m_path, m_server.errorString());
         m_lock.reset();
         return false;
     }
@@ -255,14 +267,17 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     const QString folder = QFileInfo(path).path();
     if (const QString problem = runtimeFolderProblem(QFileInfo(folder).path());
         !problem.isEmpty()) {
-        answer.error =
-            QStringLiteral("%1 is not a private folder of this user: %2").arg(folder, problem);
+        answer.error = QCoreApplication::translate("SingleInstance",
+                                                   "%1 is not a private folder of this user: %2")
+                           .arg(folder, problem);
         return answer;
     }
     if (QFileInfo(path).exists() || QFileInfo(folder).exists()) {
         mode_t mode = 0;
         if (!ownershipProblem(folder, &mode).isEmpty() || (mode & 077) != 0) {
-            answer.error = QStringLiteral("%1 is not a private folder of this user").arg(folder);
+            answer.error = QCoreApplication::translate("SingleInstance",
+                                                       "%1 is not a private folder of this user")
+                               .arg(folder);
             return answer;
         }
     }
@@ -280,18 +295,22 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
         const LockState lock = lockState(path + QStringLiteral(".lock"));
         freeLooks = lock == LockState::Free ? freeLooks + 1 : 0;
         if (freeLooks >= 4) {
-            answer.error = QStringLiteral("Rousewick is not running for this user and display");
+            answer.error = QCoreApplication::translate(
+                "SingleInstance", "Rousewick is not running for this user and display");
             answer.notRunning = true;
             return answer;
         }
         if (clock.elapsed() >= timeoutMs) {
-            answer.error = QStringLiteral("the running program does not answer");
+            answer.error = QCoreApplication::translate("SingleInstance",
+                                                       "the running program does not answer");
             return answer;
         }
         QThread::msleep(50);
     }
     if (!peerIsSameUser(&socket)) {
-        answer.error = QStringLiteral("the program listening at %1 is another user's").arg(path);
+        answer.error = QCoreApplication::translate("SingleInstance",
+                                                   "the program listening at %1 is another user's")
+                           .arg(path);
         return answer;
     }
     socket.write(command + '\n');
@@ -302,7 +321,8 @@ SingleInstance::Answer SingleInstance::send(const QString &path, const QByteArra
     answer.reply = socket.readLine().trimmed();
     answer.delivered = !answer.reply.isEmpty();
     if (!answer.delivered)
-        answer.error = QStringLiteral("the running program does not answer");
+        answer.error =
+            QCoreApplication::translate("SingleInstance", "the running program does not answer");
     return answer;
 }
 

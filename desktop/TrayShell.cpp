@@ -3,6 +3,7 @@
 
 #include "desktop/WindowMessages.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QMenu>
@@ -68,8 +69,10 @@ bool QtTrayShell::Shell_NotifyIcon(uint32_t message, const NOTIFYICONDATA &data)
             return false;
         if (!QSystemTrayIcon::isSystemTrayAvailable() && !m_toldUnavailable) {
             m_toldUnavailable = true;
-            std::fprintf(stderr, "rousewick: no notification area is available; the clock runs "
-                                 "without a tray icon.\n");
+            std::fprintf(stderr, "rousewick: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "TrayShell", "no notification area is available; the clock runs "
+                                          "without a tray icon.")));
         }
         auto *icon = new QSystemTrayIcon(this);
         Entry entry{icon, (data.uFlags & NIF_MESSAGE) ? data.uCallbackMessage : 0};

@@ -81,15 +81,19 @@ QString WakeAlarm::lookWhyNot()
         return QString();
     const QString helper = helperPath();
     if (helper.isEmpty())
-        return QStringLiteral("its helper rousewick-wake is not installed beside it");
+        return QCoreApplication::translate("WakeAlarm",
+                                           "its helper rousewick-wake is not installed beside it");
     if (!sitsAtASeat())
-        return QStringLiteral("only a user at this computer's own seat may set it to wake (not a "
-                              "remote login or a service)");
+        return QCoreApplication::translate(
+            "WakeAlarm", "only a user at this computer's own seat may set it to wake (not a "
+                         "remote login or a service)");
     if (!hasRealTimeClock())
-        return QStringLiteral("this computer has no real-time clock that can wake it");
+        return QCoreApplication::translate("WakeAlarm",
+                                           "this computer has no real-time clock that can wake it");
     if (::getuid() != 0 && !carriesWakeRight(helper))
-        return QStringLiteral("it lacks the right to wake the computer (the capability "
-                              "cap_wake_alarm)");
+        return QCoreApplication::translate(
+            "WakeAlarm", "it lacks the right to wake the computer (the capability "
+                         "cap_wake_alarm)");
     return QString();
 }
 
@@ -121,7 +125,8 @@ void WakeAlarm::start()
 {
     const QString path = helperPath();
     if (path.isEmpty()) {
-        m_unavailable = QStringLiteral("its helper rousewick-wake is not installed beside it");
+        m_unavailable = QCoreApplication::translate(
+            "WakeAlarm", "its helper rousewick-wake is not installed beside it");
         emit unavailableFound(m_unavailable);
         return;
     }
@@ -144,8 +149,9 @@ void WakeAlarm::start()
     connect(m_helper, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || !m_unavailable.isEmpty())
             return;
-        m_unavailable = QStringLiteral("its helper %1 cannot be started (%2)")
-                            .arg(helperPath(), m_helper->errorString());
+        m_unavailable =
+            QCoreApplication::translate("WakeAlarm", "its helper %1 cannot be started (%2)")
+                .arg(helperPath(), m_helper->errorString());
         emit unavailableFound(m_unavailable);
     });
     m_helper->start(path, arguments);
@@ -176,8 +182,9 @@ void WakeAlarm::readAnswers()
         // A good instant the timer could not be set for is no wake: the computer cannot be
         // woken, and the user is told why, as for a helper that cannot start.
         if (line.startsWith(QLatin1String("failed: ")) && m_unavailable.isEmpty()) {
-            m_unavailable = QStringLiteral("its waking timer could not be set: %1")
-                                .arg(line.section(QLatin1Char(' '), 2));
+            m_unavailable =
+                QCoreApplication::translate("WakeAlarm", "its waking timer could not be set: %1")
+                    .arg(line.section(QLatin1Char(' '), 2));
             emit unavailableFound(m_unavailable);
         }
         // "set <instant> …" and "failed: <instant> …" answer for that instant; a refusal

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -124,29 +125,36 @@ void preferX11OnWayland()
 
 QString desktopSessionProblem()
 {
-    const QString need = QStringLiteral("Rousewick needs a desktop session (X11, or Wayland with "
-                                        "XWayland)");
+    const QString need = QCoreApplication::translate(
+        "WindowSystem", "Rousewick needs a desktop session (X11, or Wayland with XWayland)");
+    const auto because = [&need](const char *why) {
+        return QCoreApplication::translate("WindowSystem", "%1: %2")
+            .arg(need, QCoreApplication::translate("WindowSystem", why));
+    };
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
     if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY"))
         platform = QStringLiteral("xcb");
     if (platform.isEmpty())
-        return need + QStringLiteral(": neither DISPLAY nor WAYLAND_DISPLAY is set. Start it "
-                                     "from your desktop, or set DISPLAY.");
+        return because(QT_TRANSLATE_NOOP("WindowSystem",
+                                         "neither DISPLAY nor WAYLAND_DISPLAY is set. Start it "
+                                         "from your desktop, or set DISPLAY."));
     if (platform == QLatin1String("xcb")) {
         int screen = 0;
         xcb_connection_t *c = xcb_connect(nullptr, &screen);
         const bool failed = xcb_connection_has_error(c) != 0;
         xcb_disconnect(c);
         if (failed)
-            return need + QStringLiteral(": it cannot reach the X display \"%1\".")
-                              .arg(qEnvironmentVariable("DISPLAY"));
+            return because(
+                       QT_TRANSLATE_NOOP("WindowSystem", "it cannot reach the X display \"%1\"."))
+                .arg(qEnvironmentVariable("DISPLAY"));
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                QStringLiteral("/platforms/libqwayland-generic.so");
         if (!QFileInfo::exists(plugin))
-            return need + QStringLiteral(": this Wayland session has no XWayland, and Qt's "
-                                         "Wayland support (Debian package qt6-wayland) is not "
-                                         "installed. Install xwayland or qt6-wayland.");
+            return because(QT_TRANSLATE_NOOP("WindowSystem",
+                                             "this Wayland session has no XWayland, and Qt's "
+                                             "Wayland support (Debian package qt6-wayland) is "
+                                             "not installed. Install xwayland or qt6-wayland."));
     }
     return {};
 }

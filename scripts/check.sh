@@ -26,6 +26,11 @@ if ! /usr/bin/python3 scripts/layers.py .; then
     exit 1
 fi
 echo "layers: every include points down"
+# Every language whole, and no text a user reads left out of translation.
+if ! /usr/bin/python3 scripts/translations.py check . /usr/lib/qt6/bin/lupdate; then
+    echo "the texts above are not translated (translations/, scripts/translations.py)" >&2
+    exit 1
+fi
 units=$(echo "$sources" | tr ' ' '\n' | grep '\.cpp$' | grep -v -E '^(\./)?(fuzz|bench)/')
 if ! run-clang-tidy -p build -quiet $units >/tmp/rousewick-tidy.log 2>&1; then
     grep -E 'warning:|error:' /tmp/rousewick-tidy.log | head -n 40 >&2

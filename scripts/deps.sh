@@ -7,12 +7,13 @@ set -euo pipefail
 
 BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev libxkbcommon-dev libxcb1-dev
     libsndfile1-dev libmpg123-dev libpulse-dev libsamplerate0-dev libsystemd-dev librsvg2-bin
 )
-# Loaded at run time, not linked: the X11 platform plugin, SVG icons, the clock's faces.
+# Loaded at run time, not linked: the X11 platform plugin, SVG icons, Qt's own texts in the
+# user's language, the clock's faces.
 RUN_PACKAGES=(
-    qt6-qpa-plugins libqt6svg6 fonts-urw-base35 fonts-dejavu-core fonts-liberation2
+    qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-urw-base35 fonts-dejavu-core fonts-liberation2
 )
 TEST_PACKAGES=(
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber lame xvfb xauth faketime trayer xdotool x11-utils bc

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileSafety.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,8 @@ bool makeFolder(const QString &folder, QString *why)
         };
         if (::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
             continue;
-        *why = QStringLiteral("%1 is %2, not a folder").arg(sofar, kindOf(info.st_mode));
+        *why = QCoreApplication::translate("FileSafety", "%1 is %2, not a folder")
+                   .arg(sofar, kindOf(info.st_mode));
         return false;
     }
     return true;
@@ -126,19 +128,19 @@ QString kindOf(mode_t mode)
 {
     switch (mode & S_IFMT) {
     case S_IFREG:
-        return QStringLiteral("a regular file");
+        return QCoreApplication::translate("FileSafety", "a regular file");
     case S_IFDIR:
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("FileSafety", "a folder");
     case S_IFIFO:
-        return QStringLiteral("a named pipe (FIFO)");
+        return QCoreApplication::translate("FileSafety", "a named pipe (FIFO)");
     case S_IFSOCK:
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("FileSafety", "a socket");
     case S_IFCHR:
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("FileSafety", "a character device");
     case S_IFBLK:
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("FileSafety", "a block device");
     default:
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("FileSafety", "not a regular file");
     }
 }
 
@@ -151,16 +153,18 @@ std::optional<Place> locate(const QString &path, bool makeFolders, QString *why)
         const QString folder = slash > 0 ? current.left(slash) : QStringLiteral("/");
         const QString name = current.mid(slash + 1);
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-            *why = QStringLiteral("%1 names no file").arg(current);
+            *why = QCoreApplication::translate("FileSafety", "%1 names no file").arg(current);
             return std::nullopt;
         }
         if (makeFolders && !QFileInfo::exists(folder) && !makeFolder(folder, why)) {
-            *why = QStringLiteral("cannot create the folder %1: %2").arg(folder, *why);
+            *why = QCoreApplication::translate("FileSafety", "cannot create the folder %1: %2")
+                       .arg(folder, *why);
             return std::nullopt;
         }
         char *resolved = ::realpath(QFile::encodeName(folder).constData(), nullptr);
         if (!resolved) {
-            *why = QStringLiteral("cannot reach the folder %1: %2").arg(folder, errnoText(errno));
+            *why = QCoreApplication::translate("FileSafety", "cannot reach the folder %1: %2")
+                       .arg(folder, errnoText(errno));
             return std::nullopt;
         }
         Place place;
@@ -170,7 +174,7 @@ std::optional<Place> locate(const QString &path, bool makeFolders, QString *why)
         place.folder = Fd(::open(QFile::encodeName(place.folderPath).constData(),
                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!place.folder.isOpen()) {
-            *why = QStringLiteral("cannot open the folder %1: %2")
+            *why = QCoreApplication::translate("FileSafety", "cannot open the folder %1: %2")
                        .arg(place.folderPath, errnoText(errno));
             return std::nullopt;
         }
@@ -180,7 +184,8 @@ std::optional<Place> locate(const QString &path, bool makeFolders, QString *why)
                       AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 return place;
-            *why = QStringLiteral("cannot look at %1: %2").arg(place.path(), errnoText(errno));
+            *why = QCoreApplication::translate("FileSafety", "cannot look at %1: %2")
+                       .arg(place.path(), errnoText(errno));
             return std::nullopt;
         }
         if (!S_ISLNK(info.st_mode)) {
@@ -191,15 +196,18 @@ std::optional<Place> locate(const QString &path, bool makeFolders, QString *why)
         // Anyone who can write in a shared folder can put a link there; only the user's own
         // (or the system's) is trusted to say where the settings go.
         if (info.st_uid != ::getuid() && info.st_uid != 0) {
-            *why = QStringLiteral("%1 is a symbolic link that belongs to %2, not to you (%3), so "
+            *why =
+                QCoreApplication::translate(
+                    "FileSafety", "%1 is a symbolic link that belongs to %2, not to you (%3), so "
                                   "Rousewick does not follow it. Remove it, or make a link of "
                                   "your own there.")
-                       .arg(place.path(), userName(info.st_uid), userName(::getuid()));
+                    .arg(place.path(), userName(info.st_uid), userName(::getuid()));
             return std::nullopt;
         }
         const QString target = readLink(place.folder.get(), name, info.st_size);
         if (target.isEmpty()) {
-            *why = QStringLiteral("cannot read the link %1").arg(place.path());
+            *why = QCoreApplication::translate("FileSafety", "cannot read the link %1")
+                       .arg(place.path());
             return std::nullopt;
         }
         // A relative link is relative to the real folder it is in, not to the path as written.
@@ -207,7 +215,8 @@ std::optional<Place> locate(const QString &path, bool makeFolders, QString *why)
                       ? target
                       : place.folderPath + QLatin1Char('/') + target;
     }
-    *why = QStringLiteral("%1: too many levels of symbolic links").arg(path);
+    *why = QCoreApplication::translate("FileSafety", "%1: too many levels of symbolic links")
+               .arg(path);
     return std::nullopt;
 }
 
@@ -222,7 +231,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
         return {why};
     const int folder = place->folder.get();
     if (place->exists && !S_ISREG(place->info.st_mode))
-        return {QStringLiteral("%1 is %2, not a settings file; Rousewick leaves it alone")
+        return {QCoreApplication::translate(
+                    "FileSafety", "%1 is %2, not a settings file; Rousewick leaves it alone")
                     .arg(place->path(), kindOf(place->info.st_mode))};
 
     // 2. A temporary file of a name no one else has, made here and now: never a link, a pipe or
@@ -240,7 +250,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
     }
     const QString tmpPath = place->folderPath + QLatin1Char('/') + tmpName;
     if (!tmp.isOpen())
-        return {QStringLiteral("cannot write %1: %2").arg(tmpPath, errnoText(errno))};
+        return {QCoreApplication::translate("FileSafety", "cannot write %1: %2")
+                    .arg(tmpPath, errnoText(errno))};
     const auto dropTmp = [&] { ::unlinkat(folder, QFile::encodeName(tmpName).constData(), 0); };
 
     // 3. The file keeps the group and the permissions its user gave it (the group only where
@@ -258,7 +269,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
         error = errno;
     if (error) {
         dropTmp();
-        return {QStringLiteral("cannot write %1: %2").arg(tmpPath, errnoText(error))};
+        return {QCoreApplication::translate("FileSafety", "cannot write %1: %2")
+                    .arg(tmpPath, errnoText(error))};
     }
     const bool inPlace = place->exists && place->info.st_nlink > 1;
     if (!inPlace && beforeCommit && !beforeCommit())
@@ -275,7 +287,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
                        journal.constData()) != 0) {
             error = errno;
             dropTmp();
-            return {QStringLiteral("cannot replace %1: %2").arg(place->path(), errnoText(error))};
+            return {QCoreApplication::translate("FileSafety", "cannot replace %1: %2")
+                        .arg(place->path(), errnoText(error))};
         }
         ::fsync(folder);
         const Fd out(
@@ -292,7 +305,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
         else
             error = writeAll(out.get(), bytes);
         if (error)
-            return {QStringLiteral("cannot replace %1: %2 (its new text is in %3)")
+            return {QCoreApplication::translate("FileSafety",
+                                                "cannot replace %1: %2 (its new text is in %3)")
                         .arg(place->path(), errnoText(error),
                              place->folderPath + QLatin1Char('/') + QFile::decodeName(journal))};
         ::unlinkat(folder, journal.constData(), 0);
@@ -300,7 +314,8 @@ SaveResult replaceFile(const QString &path, const QByteArray &bytes,
                           name.constData()) != 0) {
         error = errno;
         dropTmp();
-        return {QStringLiteral("cannot replace %1: %2").arg(place->path(), errnoText(error))};
+        return {QCoreApplication::translate("FileSafety", "cannot replace %1: %2")
+                    .arg(place->path(), errnoText(error))};
     }
 
     // 6. The folder's new entry on the disk too.
@@ -342,14 +357,18 @@ QString recoverInPlace(const QString &path)
     else
         error = writeAll(out.get(), bytes);
     if (error)
-        return QStringLiteral("The settings file %1 was being written when Rousewick last ended, "
-                              "and could not be mended (%2); its whole text is in %3.")
+        return QCoreApplication::translate(
+                   "FileSafety",
+                   "The settings file %1 was being written when Rousewick last ended, "
+                   "and could not be mended (%2); its whole text is in %3.")
             .arg(place->path(), errnoText(error),
                  place->folderPath + QLatin1Char('/') + QFile::decodeName(journal));
     ::unlinkat(folder, journal.constData(), 0);
     ::fsync(folder);
-    return QStringLiteral("The settings file %1 was being written when Rousewick last ended; its "
-                          "whole text was kept aside and has been put back.")
+    return QCoreApplication::translate(
+               "FileSafety",
+               "The settings file %1 was being written when Rousewick last ended; its "
+               "whole text was kept aside and has been put back.")
         .arg(place->path());
 }
 

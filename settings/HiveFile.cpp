@@ -4,6 +4,7 @@
 #include "settings/FileSafety.h"
 #include "settings/HiveText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,22 +41,28 @@ RegistryHive::LoadResult RegistryHive::unreadable(LoadResult result, int error,
     m_readOnly = true;
     result.ok = false;
     result.unreadable = true;
-    result.error = QStringLiteral("%1 cannot be opened: %2.").arg(m_path, errnoText(error));
+    result.error = QCoreApplication::translate("HiveFile", "%1 cannot be opened: %2.")
+                       .arg(m_path, errnoText(error));
     if (info && (error == EACCES || error == EPERM)) {
         const QString ownerName = FileSafety::userName(info->st_uid);
         const QString myName = FileSafety::userName(getuid());
         result.error +=
-            QStringLiteral(" It belongs to %1 with permissions %2, and Rousewick runs "
-                           "as %3. To use it again, give it back to you, for example "
-                           "with: sudo chown %3: %4")
+            QLatin1Char(' ') +
+            QCoreApplication::translate("HiveFile",
+                                        "It belongs to %1 with permissions %2, and Rousewick runs "
+                                        "as %3. To use it again, give it back to you, for example "
+                                        "with: sudo chown %3: %4")
                 .arg(ownerName,
                      QString::number(info->st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
                      myName, FileSafety::shellQuoted(m_path));
     } else if (error == EISDIR) {
-        result.error += QStringLiteral(" A folder stands where the file should be; move it away.");
+        result.error += QLatin1Char(' ') +
+                        QCoreApplication::translate(
+                            "HiveFile", "A folder stands where the file should be; move it away.");
     } else if (info && !S_ISREG(info->st_mode)) {
-        result.error = QStringLiteral("%1 is %2, not a settings file. Rousewick leaves it alone; "
-                                      "move it away to keep settings again.")
+        result.error = QCoreApplication::translate(
+                           "HiveFile", "%1 is %2, not a settings file. Rousewick leaves it alone; "
+                                       "move it away to keep settings again.")
                            .arg(m_path, FileSafety::kindOf(info->st_mode));
     }
     return result;

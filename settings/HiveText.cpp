@@ -2,6 +2,7 @@
 #include "settings/HiveText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -32,7 +33,8 @@ QString fold(const QString &name)
 
 QString tooBig(qint64 size)
 {
-    return QStringLiteral("the file is %1 MiB, more than the %2 MiB a settings file may be")
+    return QCoreApplication::translate(
+               "HiveText", "the file is %1 MiB, more than the %2 MiB a settings file may be")
         .arg(size >> 20)
         .arg(RegistryHive::MaxFileSize >> 20);
 }
@@ -279,13 +281,13 @@ QStringList logicalLines(const QString &text)
 QString readKeyLine(const QString &line, std::map<uint32_t, RegKey> &roots, RegKey **current)
 {
     if (!line.endsWith(QLatin1Char(']')))
-        return QStringLiteral("unterminated key name");
+        return QCoreApplication::translate("HiveText", "unterminated key name");
     QStringList parts = splitPath(line.mid(1, line.size() - 2));
     const auto root = parts.isEmpty() ? std::nullopt : rootFromName(parts.takeFirst());
     if (!root)
-        return QStringLiteral("unknown root key");
+        return QCoreApplication::translate("HiveText", "unknown root key");
     if (parts.size() > RegistryHive::MaxKeyDepth)
-        return QStringLiteral("keys nested %1 deep, more than %2")
+        return QCoreApplication::translate("HiveText", "keys nested %1 deep, more than %2")
             .arg(parts.size())
             .arg(RegistryHive::MaxKeyDepth);
     *current = &ensurePath(roots[*root], parts);
@@ -302,16 +304,17 @@ QString readValueLine(const QString &line, RegKey &key)
     } else if (line.startsWith(QLatin1Char('"'))) {
         const auto end = readQuoted(line, 0, &name);
         if (!end)
-            return QStringLiteral("unterminated value name");
+            return QCoreApplication::translate("HiveText", "unterminated value name");
         after = *end;
     } else {
-        return QStringLiteral("not a key or a value: %1").arg(line.left(40));
+        return QCoreApplication::translate("HiveText", "not a key or a value: %1")
+            .arg(line.left(40));
     }
     if (after >= line.size() || line[after] != QLatin1Char('='))
-        return QStringLiteral("missing '=' after the value name");
+        return QCoreApplication::translate("HiveText", "missing '=' after the value name");
     auto value = parseValueData(line.mid(after + 1).trimmed());
     if (!value)
-        return QStringLiteral("value data not understood");
+        return QCoreApplication::translate("HiveText", "value data not understood");
     value->name = name;
     key.values[fold(name)] = *value;
     return {};
@@ -338,28 +341,31 @@ std::optional<std::map<uint32_t, RegKey>> RegistryHive::parse(const QByteArray &
         const QString line = lines[i].trimmed();
         QString problem;
         if (lines[i].size() > MaxLineLength) {
-            problem = QStringLiteral("longer than %1 characters").arg(MaxLineLength);
+            problem = QCoreApplication::translate("HiveText", "longer than %1 characters")
+                          .arg(MaxLineLength);
         } else if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) {
             continue;
         } else if (!headerSeen) {
             headerSeen = line == QLatin1String(Header);
             if (!headerSeen)
-                problem = QStringLiteral("expected \"%1\"").arg(QLatin1String(Header));
+                problem = QCoreApplication::translate("HiveText", "expected \"%1\"")
+                              .arg(QLatin1String(Header));
         } else if (line.startsWith(QLatin1Char('['))) {
             problem = readKeyLine(line, roots, &current);
         } else if (!current) {
-            problem = QStringLiteral("value outside of any key");
+            problem = QCoreApplication::translate("HiveText", "value outside of any key");
         } else {
             problem = readValueLine(line, *current);
         }
         if (!problem.isEmpty()) {
-            *error = QStringLiteral("line %1: %2").arg(i + 1).arg(problem);
+            *error = QCoreApplication::translate("HiveText", "line %1: %2").arg(i + 1).arg(problem);
             return std::nullopt;
         }
     }
     if (!headerSeen) {
         *error =
-            QStringLiteral("the file is empty or has no \"%1\" header").arg(QLatin1String(Header));
+            QCoreApplication::translate("HiveText", "the file is empty or has no \"%1\" header")
+                .arg(QLatin1String(Header));
         return std::nullopt;
     }
     return roots;

@@ -3,6 +3,7 @@
 
 #include "settings/FileSafety.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ QDateTime LastSeen::read(QString *problem) const
     QString why;
     const auto place = FileSafety::locate(m_path, false, &why);
     if (place && place->exists && !S_ISREG(place->info.st_mode))
-        why = QStringLiteral("%1 is %2, not a file Rousewick keeps; it is left alone")
+        why = QCoreApplication::translate("LastSeen",
+                                          "%1 is %2, not a file Rousewick keeps; it is left alone")
                   .arg(place->path(), FileSafety::kindOf(place->info.st_mode));
     if (!place || !why.isEmpty()) {
         if (problem)

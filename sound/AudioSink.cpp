@@ -3,6 +3,8 @@
 
 #include "sound/PulseServer.h"
 
+#include <QCoreApplication>
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -58,10 +60,12 @@ public:
         spec.rate = uint32_t(sampleRate);
         spec.channels = Channels;
         pa_proplist *props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Alarm sound");
+        // What the desktop's sound settings call the stream, in the user's language.
+        const QByteArray name = QCoreApplication::translate("AudioSink", "Alarm sound").toUtf8();
+        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.constData());
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "alarm");
         pa_stream *stream =
-            pa_stream_new_with_proplist(context, "Alarm sound", &spec, nullptr, props);
+            pa_stream_new_with_proplist(context, name.constData(), &spec, nullptr, props);
         pa_proplist_free(props);
         if (!stream)
             return nullptr;

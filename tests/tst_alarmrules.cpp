@@ -51,6 +51,11 @@ private slots:
         QTest::newRow("stored under US settings, read in Germany")
             << "7:00:00 PM" << de << nineteen;
         QTest::newRow("French style") << "7h30" << de << QTime(7, 30);
+        // As people write a time after the hour's own word.
+        QTest::newRow("German with Uhr") << "7.30 Uhr" << de << QTime(7, 30);
+        QTest::newRow("German evening with Uhr") << "19:30 Uhr" << de << QTime(19, 30);
+        QTest::newRow("French with h") << "19 h" << de << nineteen;
+        QTest::newRow("Dutch with u") << "7.30 u" << de << QTime(7, 30);
         for (const char *no : {"None", "Disabled", "", "Choose Alarm Time", "25:00", "7:60",
                                "13 pm", "0 am", "7 xyz", "7.5", "-7"})
             QTest::newRow(qPrintable(QStringLiteral("no time: '%1'").arg(no)))

@@ -71,7 +71,7 @@ Fetch::Fetch(QNetworkAccessManager &network, const QUrl &url, int timeoutMs, QOb
 
 void Fetch::abort()
 {
-    m_error = QStringLiteral("cancelled");
+    m_error = tr("cancelled");
     m_reply->abort();
 }
 
@@ -79,7 +79,7 @@ void Fetch::onReadyRead()
 {
     m_body += m_reply->readAll();
     if (m_body.size() > MaxBodyBytes) {
-        m_error = QStringLiteral("the answer is larger than %1 KiB").arg(MaxBodyBytes / 1024);
+        m_error = tr("the answer is larger than %1 KiB").arg(MaxBodyBytes / 1024);
         m_reply->abort();
     }
 }
@@ -91,12 +91,12 @@ void Fetch::onFinished()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_error.isEmpty() && m_reply->error() != QNetworkReply::NoError)
         m_error = m_reply->error() == QNetworkReply::OperationCanceledError
-                      ? QStringLiteral("no answer in time")
+                      ? tr("no answer in time")
                       : m_reply->errorString();
     if (m_error.isEmpty() && (status < 200 || status > 299))
-        m_error = QStringLiteral("HTTP status %1").arg(status);
+        m_error = tr("HTTP status %1").arg(status);
     if (m_error.isEmpty() && m_body.size() > MaxBodyBytes)
-        m_error = QStringLiteral("the answer is too large");
+        m_error = tr("the answer is too large");
     if (m_error.isEmpty())
         emit finished(true, QString::fromUtf8(m_body), QString());
     else

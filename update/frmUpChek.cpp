@@ -47,7 +47,7 @@ frmUpChek::frmUpChek(UpdateHost &host)
 {
     setObjectName(QStringLiteral("frmUpChek"));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening starts afresh
-    setWindowTitle(QStringLiteral("Rousewick Updater"));
+    setWindowTitle(tr("Rousewick Updater"));
     setWindowIcon(Look::programIcon());
     setFixedSize(Twips::toPixels(QSize(3735, 2625)));
     Look::blackBackground(this);
@@ -59,12 +59,12 @@ frmUpChek::frmUpChek(UpdateHost &host)
     lblstat->hide();
     Label1 = colouredLabel(this, "Label1", {240, 1680, 1455, 255}, QColor(255, 255, 0),
                            Qt::AlignRight, false);
-    Label1->setText(QStringLiteral("Latest Version is"));
+    Label1->setText(tr("Latest Version is"));
     lblVer = colouredLabel(this, "lblVer", {1800, 1680, 855, 255}, Look::Green, Qt::AlignLeft);
     // A screen reader says the version and the status themselves, and what they are: the
     // caption beside the version, a description for the status, which has none.
     Label1->setBuddy(lblVer);
-    lblstat->setAccessibleDescription(QStringLiteral("Update status"));
+    lblstat->setAccessibleDescription(tr("Update status"));
 
     const QFont sans = Look::msSansSerif();
     const auto button = [this, &sans](const char *name, const QString &caption, int top) {
@@ -74,8 +74,8 @@ frmUpChek::frmUpChek(UpdateHost &host)
         b->setGeometry(Twips::toPixels(QRect(720, top, 2055, 315)));
         return b;
     };
-    cmdCheck = button("cmdCheck", QStringLiteral("Check for Update"), 480);
-    cmdUpdate = button("cmdUpdate", QStringLiteral("Update Rousewick"), 2160);
+    cmdCheck = button("cmdCheck", tr("Check for Update"), 480);
+    cmdUpdate = button("cmdUpdate", tr("Update Rousewick"), 2160);
     cmdUpdate->hide();
     connect(cmdCheck, &QPushButton::clicked, this, &frmUpChek::cmdCheck_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpChek::cmdUpdate_Click);
@@ -96,7 +96,7 @@ QString frmUpChek::updaterPath() const
 
 void frmUpChek::Form_Load()
 {
-    lblAppVer->setText(QStringLiteral("Your Rousewick Version is ") + Version::text());
+    lblAppVer->setText(tr("Your Rousewick Version is %1").arg(Version::text()));
     desktop::WindowSystem::setStaysOnTop(this, true);
 }
 
@@ -113,15 +113,15 @@ void frmUpChek::cmdCheck_Click()
 void frmUpChek::connectionTested(bool reachable, const QUrl &versionUrl)
 {
     if (!reachable) {
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Updater Error"),
-                         QStringLiteral("Connection to Update Site Not Available, Check Internet "
-                                        "Connection, Try Later"));
+        MessageBox::show(this, MessageBox::Icon::Warning, tr("Updater Error"),
+                         tr("Connection to Update Site Not Available, Check Internet "
+                            "Connection, Try Later"));
         emit checkFinished();
         close();
         return;
     }
     lblstat->setVisible(true);
-    lblstat->setText(QStringLiteral("Checking for Updates"));
+    lblstat->setText(tr("Checking for Updates"));
     m_fetch = new UpdateCheck::Fetch(m_network, versionUrl, m_fetchTimeout, this);
     connect(m_fetch, &UpdateCheck::Fetch::finished, this,
             [this](bool ok, const QString &text, const QString &) { fetched(ok, text); });
@@ -135,10 +135,10 @@ void frmUpChek::fetched(bool ok, const QString &text)
         lblVer->setText(text);
     if (UpdateCheck::isNewer(lblVer->text(), Version::text())) {
         Look::setColour(lblstat, QPalette::WindowText, Look::Green);
-        lblstat->setText(QStringLiteral("Update Available to ") + lblVer->text());
+        lblstat->setText(tr("Update Available to %1").arg(lblVer->text()));
         cmdUpdate->setVisible(true);
     } else {
-        lblstat->setText(QStringLiteral("No Updates Available"));
+        lblstat->setText(tr("No Updates Available"));
     }
     cmdCheck->setEnabled(true);
     emit checkFinished();
@@ -151,9 +151,9 @@ void frmUpChek::cmdUpdate_Click()
     QString error;
     const QString program = updaterPath();
     if (!m_start(program, &error)) {
-        MessageBox::show(this, MessageBox::Icon::Warning, QStringLiteral("Updater Error"),
-                         QStringLiteral("The updater %1 could not be started (%2). Rousewick "
-                                        "keeps running.")
+        MessageBox::show(this, MessageBox::Icon::Warning, tr("Updater Error"),
+                         tr("The updater %1 could not be started (%2). Rousewick "
+                            "keeps running.")
                              .arg(program, error));
         return;
     }

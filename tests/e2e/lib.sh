@@ -213,7 +213,7 @@ start_program() {
 start_program_at() {
     local when=$1
     shift
-    unset LC_ALL LC_TIME
+    unset LC_ALL LC_TIME LC_MESSAGES LANGUAGE
     export FAKETIME_DONT_FAKE_MONOTONIC=1
     local libfaketime
     libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
@@ -306,7 +306,7 @@ epoch() { date -d "$1" +%s; }
 
 # Starts the program ($@) on that clock, with United States time texts.
 start_faked_program() {
-    unset LC_ALL LC_TIME FAKETIME
+    unset LC_ALL LC_TIME LC_MESSAGES LANGUAGE FAKETIME
     local libfaketime
     libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
     start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" \
