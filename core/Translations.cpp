@@ -11,8 +11,7 @@ namespace Translations
 namespace
 {
 
-struct Catalogues
-{
+struct Catalogues {
     QTranslator own;
     QTranslator qt;
     bool loaded = false;
@@ -43,7 +42,7 @@ void install()
             // Qt's own texts in the same language, never another one the user also named.
             const QLocale chosen(c.own.language());
             (void)c.qt.load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         }
     }
     if (!c.own.isEmpty())
