@@ -351,7 +351,7 @@ void AlarmEngine::ranOut()
     const QString what =
         tr("%1 (rang %2, snoozed %3)")
             .arg(AlarmRules::dayTimeLabel(how.instant, a ? a->label.trimmed() : QString()),
-                 how.ringMinutes == 1 ? tr("1 minute") : tr("%n minutes", nullptr, how.ringMinutes),
+                 AlarmRules::minutesText(how.ringMinutes),
                  m_ring->selfSnoozed() == 1 ? tr("1 time")
                                             : tr("%n times", nullptr, m_ring->selfSnoozed()));
     const int id = m_ring->leader();

@@ -197,6 +197,12 @@ QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QStr
         .arg(dayTimeLabel(instant, label), in);
 }
 
+QString minutesText(int minutes)
+{
+    return minutes == 1 ? QCoreApplication::translate("AlarmRules", "1 minute")
+                        : QCoreApplication::translate("AlarmRules", "%n minutes", nullptr, minutes);
+}
+
 QString dayTimeLabel(const QDateTime &instant, const QString &label)
 {
     const QDateTime local = instant.toLocalTime();

@@ -73,6 +73,9 @@ QString dayTimeLabel(const QDateTime &instant, const QString &label);
 // The next alarm as a person says it: "Tue 7:00:00 AM Work (in 7 h 12 min)".
 QString nextAlarmText(const QDateTime &now, const QDateTime &instant, const QString &label);
 
+// "1 minute", "5 minutes", in the user's language.
+QString minutesText(int minutes);
+
 // What the check before an alarm found between the sound and the ear.
 struct HearingFacts {
     QString sound;            // the sound the alarm will play

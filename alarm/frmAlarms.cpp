@@ -303,11 +303,11 @@ void frmAlarms::showChoice(QComboBox *box, int value, const QString &unit)
         if (value == 0)
             text = unit == QLatin1String("s") ? tr("Off") : tr("Never");
         else if (unit == QLatin1String("s") && value % 60 == 0)
-            text = value == 60 ? tr("1 minute") : tr("%n minutes", nullptr, value / 60);
+            text = AlarmRules::minutesText(value / 60);
         else if (unit == QLatin1String("s"))
             text = tr("%n seconds", nullptr, value);
         else
-            text = value == 1 ? tr("1 minute") : tr("%n minutes", nullptr, value);
+            text = AlarmRules::minutesText(value);
         box->addItem(text, value);
         at = box->count() - 1;
     }

@@ -152,8 +152,8 @@ void frmMain::buildControls()
     Combo1->setAccessibleName(tr("Alarm time to set"));
     Combo1->lineEdit()->setAccessibleName(Combo1->accessibleName());
     // On Linux a drop-down's name is its value, and a screen reader says the label that points
-    // to it. QT_TR_NOOP("Alarm Time :") labels the alarm as set; this caption is the drop-down's
-    // alone, and is never shown.
+    // to it. "Alarm Time :" labels the alarm as set; this caption is the drop-down's alone, and
+    // is never shown.
     auto *comboCaption = new QLabel(Combo1->accessibleName(), this);
     comboCaption->setObjectName(QStringLiteral("Combo1Caption"));
     comboCaption->hide();

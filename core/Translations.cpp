@@ -23,12 +23,13 @@ Catalogues &catalogues()
     return c;
 }
 
-} // namespace
-
+// Where the program's catalogues are (built into it).
 QString folder()
 {
     return QStringLiteral(":/rousewick/translations");
 }
+
+} // namespace
 
 void install()
 {

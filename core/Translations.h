@@ -17,7 +17,4 @@ void install();
 // The language the texts are in once installed: English when none of the user's matched.
 QLocale::Language language();
 
-// Where the program's catalogues are (built into it).
-QString folder();
-
 } // namespace Translations

@@ -31,14 +31,6 @@
         <translation>%1 (klingelte %2, schlummerte %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1-mal</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>der Ausgang „%1“ steht auf %2 %: Der Wecker dreht ihn lauter, solange er klingelt</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Bis dahin läuft es mit seinen Standardeinstellungen und speichert keine Änderu
     <message>
         <source>Never</source>
         <translation>Nie</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

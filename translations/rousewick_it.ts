@@ -31,14 +31,6 @@
         <translation>%1 (ha suonato %2, posticipata %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minuti</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 volta</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>l'uscita «%1» è al %2 %: la sveglia alzerà il volume mentre suona</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minuto</numerusform><numerusform>%n minuti</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Fino ad allora gira con le impostazioni predefinite e non salva modifiche; le im
     <message>
         <source>Never</source>
         <translation>Mai</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minuti</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

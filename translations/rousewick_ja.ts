@@ -31,14 +31,6 @@
         <translation>%1 (%2 鳴り、%3 スヌーズ)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 分</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n 分</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 回</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>出力「%1」は %2 % です: アラームが鳴っている間は音量を上げます</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n 分</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Until then it runs with its default settings and saves no changes; the settings 
     <message>
         <source>Never</source>
         <translation>しない</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 分</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n 分</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

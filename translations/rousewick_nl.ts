@@ -31,14 +31,6 @@
         <translation>%1 (ging %2, gesluimerd %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minuut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuut</numerusform><numerusform>%n minuten</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 keer</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>de uitvoer ‘%1’ staat op %2 %: de wekker zet hem harder zolang hij afgaat</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minuut</numerusform><numerusform>%n minuten</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Tot dan draait het met zijn standaardinstellingen en slaat het geen wijzigingen 
     <message>
         <source>Never</source>
         <translation>Nooit</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuut</numerusform><numerusform>%n minuten</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

@@ -31,14 +31,6 @@
         <translation>%1 (dzwonił %2, drzemka %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minuta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuta</numerusform><numerusform>%n minuty</numerusform><numerusform>%n minut</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 raz</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>wyjście „%1” jest ustawione na %2 %: alarm podgłośni je na czas dzwonienia</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minuta</numerusform><numerusform>%n minuty</numerusform><numerusform>%n minut</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Do tego czasu działa z ustawieniami domyślnymi i nie zapisuje zmian; ustawieni
     <message>
         <source>Never</source>
         <translation>Nigdy</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuta</numerusform><numerusform>%n minuty</numerusform><numerusform>%n minut</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

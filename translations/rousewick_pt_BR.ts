@@ -31,14 +31,6 @@
         <translation>%1 (tocou %2, soneca %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 vez</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>a saída "%1" está em %2 %: o alarme vai aumentar o volume enquanto toca</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Até lá ele roda com as configurações padrão e não salva alterações; as c
     <message>
         <source>Never</source>
         <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

@@ -31,14 +31,6 @@
         <translation>%1 (звонил %2, отложен %3)</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 минуту</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n минуту</numerusform><numerusform>%n минуты</numerusform><numerusform>%n минут</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 раз</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>выход «%1» на %2 %: будильник сделает громче, пока звонит</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n минуту</numerusform><numerusform>%n минуты</numerusform><numerusform>%n минут</numerusform></translation>
     </message>
 </context>
 <context>
@@ -918,14 +918,6 @@ Until then it runs with its default settings and saves no changes; the settings 
     <message>
         <source>Never</source>
         <translation>Никогда</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 минуту</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n минуту</numerusform><numerusform>%n минуты</numerusform><numerusform>%n минут</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

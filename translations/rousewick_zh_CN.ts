@@ -31,14 +31,6 @@
         <translation>%1（响了 %2，贪睡 %3）</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 分钟</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n 分钟</numerusform></translation>
-    </message>
-    <message>
         <source>1 time</source>
         <translation>1 次</translation>
     </message>
@@ -206,6 +198,14 @@
     <message>
         <source>the output "%1" is at %2 %: the alarm will turn it up while it rings</source>
         <translation>输出“%1”的音量为 %2 %：闹钟响铃期间将调高音量</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n 分钟</numerusform></translation>
     </message>
 </context>
 <context>
@@ -916,14 +916,6 @@ Until then it runs with its default settings and saves no changes; the settings 
     <message>
         <source>Never</source>
         <translation>从不</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 分钟</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation><numerusform>%n 分钟</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
