@@ -3,6 +3,7 @@
 
 #include "core/Look.h"
 #include "core/SettingsCatalogue.h"
+#include "core/Translations.h"
 #include "core/Twips.h"
 #include "core/Version.h"
 #include "core/WindowEffect.h"
@@ -53,7 +54,11 @@ frmAbout::frmAbout(AboutHost &host)
     // The title is text, for screen readers and copying; its raised look is a pale copy drawn
     // beneath it.
     RichTextBox1->viewport()->installEventFilter(this);
-    QFile help(QStringLiteral(":/rousewick/help.html"));
+    // The page in the language of the program's texts, where there is one.
+    const QString language = Translations::catalogue();
+    QFile help(QStringLiteral(":/rousewick/help_%1.html").arg(language));
+    if (language.isEmpty() || !help.exists())
+        help.setFileName(QStringLiteral(":/rousewick/help.html"));
     if (help.open(QIODevice::ReadOnly))
         RichTextBox1->setHtml(QString::fromUtf8(help.readAll()));
 

@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -61,6 +62,15 @@ void install()
     } else if (system.language() != text) {
         QLocale::setDefault(QLocale(text, system.territory()));
     }
+}
+
+QString catalogue()
+{
+    // The file's own suffix: its language may be fuller ("de_DE" in rousewick_de.qm).
+    const QTranslator &own = catalogues().own;
+    if (own.isEmpty())
+        return QString();
+    return QFileInfo(own.filePath()).completeBaseName().section(QLatin1Char('_'), 1, -1);
 }
 
 QLocale::Language language()

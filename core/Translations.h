@@ -17,4 +17,8 @@ void install();
 // The language the texts are in once installed: English when none of the user's matched.
 QLocale::Language language();
 
+// The name of the program's catalogue in use ("de", "pt_BR"), or empty for English: files
+// written per language (the help page) carry it.
+QString catalogue();
+
 } // namespace Translations

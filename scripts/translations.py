@@ -11,6 +11,7 @@
    read as words (two words or more, or one word put on a control) outside tr(),
    QCoreApplication::translate() and QT_TR_NOOP()/QT_TRANSLATE_NOOP() are listed, unless
    ROOT/translations/not-translated.txt names them (names, commands, formats, stored values).
+3. Every language has its help page, resources/help_<language>.html.
 Exits 1 and lists what is wrong, else prints a summary.
 """
 import pathlib
@@ -181,6 +182,10 @@ def main():
     lupdate = sys.argv[3] if len(sys.argv) > 3 else "/usr/lib/qt6/bin/lupdate"
     problems, counts = unfinished(root, lupdate)
     loose = untranslated(root)
+    for lang in counts:
+        code = lang.split("_", 1)[1]
+        if not (root / "resources" / f"help_{code}.html").exists():
+            problems.append(f"{lang}: no help page resources/help_{code}.html")
     for p in problems:
         print(f"translations: {p}")
     for p in loose:

@@ -207,7 +207,7 @@ start_program() {
 
 # Starts the program with its wall clock started at $1 ("2026-12-14 06:59:20") by libfaketime,
 # and United States time texts ("7:00:00 AM"; Qt has its own locale data, so this needs no
-# generated system locale). The monotonic clock stays real, as it does over a real suspend.
+# generated system locale), or E2E_LANG's, and the desktop's languages E2E_LANGUAGE if set. The monotonic clock stays real, as it does over a real suspend.
 # libfaketime is preloaded directly (not through the faketime wrapper, which forks) so the
 # program keeps the process id the window checks look for.
 start_program_at() {
@@ -217,7 +217,8 @@ start_program_at() {
     export FAKETIME_DONT_FAKE_MONOTONIC=1
     local libfaketime
     libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 | head -1)
-    start_program env LANG=en_US.UTF-8 LD_PRELOAD="$libfaketime" FAKETIME="@$when" "$@"
+    start_program env LANG="${E2E_LANG:-en_US.UTF-8}" ${E2E_LANGUAGE:+LANGUAGE="$E2E_LANGUAGE"} \
+        LD_PRELOAD="$libfaketime" FAKETIME="@$when" "$@"
 }
 
 # Prints "WIDTHxHEIGHT+X+Y ID" of every mapped top-level window of the program.
