@@ -101,6 +101,14 @@ import array, math, sys
 s = array.array("h"); s.frombytes(open(sys.argv[1], "rb").read())
 win = 441  # 10 ms
 quiet = [math.sqrt(sum(x * x for x in s[i:i + win]) / win) < 300 for i in range(0, len(s) - win + 1, win)]
+# Quiet at the very start or end of the recording is the recorder's own start and stop (its
+# first cycle comes in mid-way, with silence before it: 10 ms under pw-play and paplay alike).
+lead = 0
+while quiet and quiet[0]:
+    quiet.pop(0)
+    lead += 1
+while quiet and quiet[-1]:
+    quiet.pop()
 breaks, run, longest = 0, 0, 0
 for q in quiet:
     if q:
@@ -111,5 +119,5 @@ for q in quiet:
             longest = max(longest, run)
         run = 0
 print(f"ringing {sys.argv[2]} s with 4 busy loops: {breaks} breaks of 10 ms or more, "
-      f"longest {longest * 10} ms (target 0)")
+      f"longest {longest * 10} ms (target 0); {lead * 10} ms quiet as the recorder started")
 PY

@@ -8,7 +8,7 @@ set -euo pipefail
 BUILD_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev libxkbcommon-dev libxcb1-dev
-    libsndfile1-dev libmpg123-dev libpulse-dev libsamplerate0-dev libsystemd-dev librsvg2-bin
+    libsndfile1-dev libmpg123-dev libpulse-dev libpipewire-0.3-dev libsamplerate0-dev libsystemd-dev librsvg2-bin
 )
 # Loaded at run time, not linked: the X11 platform plugin, SVG icons, Qt's own texts in the
 # user's language, the clock's faces.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AudioSink.h"
 
+#include "sound/PipeWireOutput.h"
 #include "sound/PulseServer.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,7 @@ public:
         spec.rate = uint32_t(sampleRate);
         spec.channels = Channels;
         pa_proplist *props = pa_proplist_new();
-        // What the desktop's sound settings call the stream, in the user's language.
-        const QByteArray name = QCoreApplication::translate("AudioSink", "Alarm sound").toUtf8();
+        const QByteArray name = alarmStreamName().toUtf8();
         pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.constData());
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "alarm");
         pa_stream *stream =
@@ -80,8 +80,11 @@ public:
         // A mute or a low volume once set on one of our streams is remembered by the server
         // (stream-restore, or PipeWire's session manager) and would be put on the next one: an
         // alarm starts unmuted at its full stream volume, whatever was remembered.
-        const auto flags = pa_stream_flags_t(
-            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_START_UNMUTED);
+        // What has been heard is known from the server's timing, asked for when playing starts
+        // or starts again after running dry, and followed on our clock in between: asking every
+        // second (PA_STREAM_AUTO_TIMING_UPDATE) wakes the server for nothing while a sound rings.
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_START_UNMUTED);
         pa_cvolume volume;
         pa_cvolume_reset(&volume, Channels);
         if (pa_stream_connect_playback(stream, nullptr, &attr, flags, &volume, nullptr) < 0)
@@ -99,6 +102,8 @@ public:
             pa_operation_unref(m_drain);
         }
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_started_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
         // A stream still being made cannot be disconnected yet, and one that is never
         // disconnected stays on the server until the program ends: it is given back once made.
@@ -135,6 +140,14 @@ private:
     {
         pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
         pa_stream_set_state_callback(m_stream, &PulseOutput::stateChanged, this);
+        pa_stream_set_started_callback(m_stream, &PulseOutput::askTiming, nullptr);
+        pa_stream_set_underflow_callback(m_stream, &PulseOutput::askTiming, nullptr);
+    }
+
+    static void askTiming(pa_stream *stream, void *)
+    {
+        if (pa_operation *op = pa_stream_update_timing_info(stream, nullptr, nullptr))
+            pa_operation_unref(op);
     }
 
     static void writable(pa_stream *stream, size_t bytes, void *self)
@@ -302,6 +315,17 @@ private:
     std::thread m_thread;
 };
 
+// Whether the PulseAudio server we are connected to is PipeWire's on this machine, whose daemon a
+// stream in PipeWire's own protocol reaches (not a server named by a network address).
+bool localPipeWire()
+{
+    PulseServer &server = PulseServer::instance();
+    if (!server.ready() || !server.pipeWire())
+        return false;
+    const QByteArray named = qgetenv("PULSE_SERVER");
+    return named.isEmpty() || named.startsWith("unix:") || named.startsWith('/');
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &source)
@@ -309,9 +333,17 @@ std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &sourc
     return std::make_unique<SilentOutput>(sampleRate, source);
 }
 
+QString alarmStreamName()
+{
+    return QCoreApplication::translate("AudioSink", "Alarm sound");
+}
+
 AudioOutputs defaultOutputs()
 {
     return {[](int sampleRate, FrameSource &source) {
+                if (localPipeWire())
+                    if (auto output = openPipeWireOutput(sampleRate, source))
+                        return output;
                 if (auto output = PulseOutput::open(sampleRate, source))
                     return output;
                 return openSilentOutput(sampleRate, source);

@@ -50,6 +50,13 @@ AudioOutputs defaultOutputs();
 AudioOutputs silentOutputs();
 std::unique_ptr<AudioOutput> openSilentOutput(int sampleRate, FrameSource &source);
 
+// The stream's name in the desktop's sound settings, in the user's language, and what they show
+// for the program.
+QString alarmStreamName();
+inline constexpr const char *ApplicationName = "Rousewick";
+inline constexpr const char *ApplicationId = "com.quennick.Rousewick";
+inline constexpr const char *ApplicationIcon = "rousewick";
+
 // The one connection to the sound server (PulseAudio, or PipeWire's PulseAudio service), kept
 // on a thread of its own and made again by itself whenever the server goes away and comes back.
 // The first call waits up to a second for the server to answer; later ones do not wait.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sound/AudioSink.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <atomic>
@@ -89,11 +91,11 @@ private:
     {
         dropContext();
         pa_proplist *props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Rousewick");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "com.quennick.Rousewick");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "rousewick");
-        m_context =
-            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Rousewick", props);
+        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, ApplicationName);
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationIcon);
+        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop),
+                                                 ApplicationName, props);
         pa_proplist_free(props);
         pa_context_set_state_callback(m_context, &PulseServer::stateChanged, this);
         if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)

@@ -1,7 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The player through a real PulseAudio server: a tone recorded from the null sink's monitor
-# while playing, silence while paused, the tone again after resume.
+# while playing, silence while paused, the tone again after resume. On PipeWire the stream is
+# one of PipeWire's own, asking the graph for cycles of 100 ms as PipeWire's player does: a
+# stream through its PulseAudio service wakes that service every cycle.
 # Usage: player.sh MCI_SHELL MAKE_SOUND   (E2E_SOUND_SERVER=pipewire for PipeWire)
 source "$(dirname "$0")/lib.sh"
 mci_shell=$1
@@ -11,9 +13,30 @@ start_sound_server
 "$make_sound" tone "$E2E_TMP/tone.wav" 1000 10 || fail "could not write the tone"
 start_recording "$E2E_TMP/rec.raw"
 
-replies=$(printf '%s\n' "open \"$E2E_TMP/tone.wav\" alias song" "sysinfo song installname" \
+printf '%s\n' "open \"$E2E_TMP/tone.wav\" alias song" "sysinfo song installname" \
     "play song" "sleep 1500" "pause song" "status song mode" "sleep 1500" "resume song" \
-    "sleep 1500" "close all" "sleep 300" | QT_QPA_PLATFORM=offscreen "$mci_shell")
+    "sleep 1500" "close all" "sleep 300" | QT_QPA_PLATFORM=offscreen "$mci_shell" >"$E2E_TMP/replies" &
+shell=$!
+
+# Our stream in PipeWire's graph: "PROTOCOL LATENCY", the protocol empty for PipeWire's own.
+graph_stream() {
+    pw-dump 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+for o in json.load(sys.stdin):
+    p = (o.get("info") or {}).get("props") or {}
+    if o.get("type", "").endswith(":Node") and p.get("application.name") == "Rousewick":
+        print(p.get("client.api", "-"), p.get("node.latency", "-"))'
+}
+if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    wait_for 5 eval '[ -n "$(graph_stream)" ]' || fail "no stream of ours in PipeWire's graph"
+    read -r api latency <<<"$(graph_stream)"
+    echo "in PipeWire's graph: protocol $api, node.latency $latency"
+    [ "$api" = - ] || fail "the stream speaks $api, not PipeWire's own protocol"
+    awk -v l="$latency" 'BEGIN { split(l, f, "/"); exit !(f[2] > 0 && f[1] / f[2] >= 0.1) }' \
+        || fail "the stream asks the graph for cycles of $latency"
+fi
+wait "$shell" || fail "the player's shell failed"
+replies=$(cat "$E2E_TMP/replies")
 echo "$replies"
 grep -q "PulseAudio" <<<"$replies" || fail "the player did not reach the sound server"
 grep -qx "0 paused" <<<"$replies" || fail "the device did not report paused"
