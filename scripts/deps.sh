@@ -18,7 +18,7 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber lame xvfb xauth faketime trayer xdotool x11-utils bc
     python3 python3-dbus python3-gi dbus dunst at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston xwayland qt6-wayland
-    desktop-file-utils appstream dpkg-dev file groff-base lintian libcap2-bin
+    desktop-file-utils appstream dpkg-dev file groff-base lintian libcap2-bin mpv mpv-mpris
     clang libclang-rt-14-dev clang-tidy clang-format procps util-linux
 )
 

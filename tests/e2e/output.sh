@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Never too quiet, and the sleeper's own music: the sound server's output muted and at 5 %, and
-# media players on the session bus (two that play, one paused, one that never answers). The
+# media players on the session bus (two that play, one paused, one that never answers, and mpv
+# with its MPRIS plugin playing music to the null sink). The
 # check ahead says what the alarm will do; while the alarm rings the output is unmuted and up and
 # the players that played are paused, and the clock answers at once; after Esc the output is as
 # it was and those players, and only those, play again. A user who turns the output during the
@@ -23,6 +24,18 @@ for player in "radio Playing" "podcast Playing" "music Paused" "silent Playing";
     E2E_PIDS+=($!)
     wait_for 10 grep -q ready "$E2E_TMP/$1.log" || fail "the player $1 did not start"
 done
+
+# A real player too: mpv, whose MPRIS plugin names it org.mpris.MediaPlayer2.mpv.
+"$make_sound" tone "$E2E_TMP/music.wav" 440 30 || fail "could not write the music"
+mpv --no-config --no-video --ao=pulse --loop=inf --script=/usr/lib/mpv-mpris/mpris.so \
+    "$E2E_TMP/music.wav" >"$E2E_TMP/mpv.log" 2>&1 &
+E2E_PIDS+=($!)
+mpv_status() {
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.mpv /org/mpris/MediaPlayer2 \
+        org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2.Player \
+        string:PlaybackStatus 2>/dev/null | grep -o '"[A-Za-z]*"' | tr -d '"'
+}
+wait_for 10 eval '[ "$(mpv_status)" = Playing ]' || fail "mpv did not play: $(cat "$E2E_TMP/mpv.log")"
 
 mute() { pactl get-sink-mute e2e | awk '{print $2}'; }
 volume() { pactl get-sink-volume e2e | grep -o '[0-9]*%' | head -1 | tr -d %; }
@@ -46,22 +59,24 @@ wait_for 5 eval '[ "$(volume)" -ge 100 ]' || fail "the output was not turned up:
 wait_for 5 eval '[ "$(calls radio Pause)" = 1 ] && [ "$(calls podcast Pause)" = 1 ]' \
     || fail "the players that played were not paused"
 [ "$(calls music Pause)" = 0 ] || fail "a paused player was told to pause"
+wait_for 5 eval '[ "$(mpv_status)" = Paused ]' || fail "mpv was not paused: $(mpv_status)"
 started=$(date +%s.%N)
 timeout 5 "$program" --show || fail "the clock did not answer during the ring"
 took=$(echo "$(date +%s.%N) - $started" | bc)
-echo "ringing: output unmuted at $(volume) %, radio and podcast paused, the clock answered in $took s"
+echo "ringing: output unmuted at $(volume) %, radio, podcast and mpv paused, the clock answered in $took s"
 
 # A snooze keeps them paused; Esc ends the ring: all back as it was.
 on_clock space
 sleep 1
-[ "$(calls radio Play)" = 0 ] || fail "a snooze let the players play"
+[ "$(calls radio Play)" = 0 ] && [ "$(mpv_status)" = Paused ] || fail "a snooze let the players play"
 on_clock Escape
 wait_for 5 eval '[ "$(mute)" = yes ]' || fail "the output was not muted again after the ring"
 [ "$(volume)" = 5 ] || fail "the output's volume was not put back: $(volume) %"
 wait_for 5 eval '[ "$(calls radio Play)" = 1 ] && [ "$(calls podcast Play)" = 1 ]' \
     || fail "the paused players were not told to play again"
 [ "$(calls music Play)" = 0 ] || fail "a player the alarm did not pause was told to play"
-echo "after Esc: muted at $(volume) %, radio and podcast playing again, music left alone"
+wait_for 5 eval '[ "$(mpv_status)" = Playing ]' || fail "mpv did not play again: $(mpv_status)"
+echo "after Esc: muted at $(volume) %, radio, podcast and mpv playing again, music left alone"
 
 # The user turns the output during the ring: theirs stays.
 : >"$E2E_TMP/radio.log"
