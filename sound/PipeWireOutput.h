@@ -13,5 +13,7 @@ namespace sound
 // protocol, so a stream of its own costs the server what a player of PipeWire's costs.
 // None when PipeWire cannot be reached; the caller then plays through PulseAudio's protocol.
 std::unique_ptr<AudioOutput> openPipeWireOutput(int sampleRate, FrameSource &source);
+// Connects to PipeWire ahead of the first stream, so that no caller waits for it.
+void preparePipeWire();
 
 } // namespace sound

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sound/AudioSink.h"
+#include "sound/PipeWireOutput.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -140,6 +141,8 @@ private:
             info && info->server_name && std::strstr(info->server_name, "PipeWire") != nullptr;
         server->m_ready = true;
         server->m_firstAttemptOver = true;
+        if (server->m_pipeWire)
+            preparePipeWire();
     }
 
     // The server is not there (any more): try again in a while. The old context goes then too,
