@@ -96,8 +96,9 @@ int percentOf(const pa_cvolume &volume)
 // What a raise found and did, shared with the server's callbacks (which may come after the
 // OutputRaise that asked is gone). Touched only with the connection's lock held.
 struct OutputRaise::State {
-    bool busy = false;   // a raise or a restore is under way
-    bool raised = false; // the output is ours to put back
+    bool busy = false;       // a raise or a restore is under way
+    bool raised = false;     // the output is ours to put back
+    bool raiseAfter = false; // a ring began while its output was being put back
     uint32_t sink = PA_INVALID_INDEX;
     int wasMuted = 0;
     pa_cvolume was{}; // as the user had it
@@ -187,12 +188,35 @@ void serverToRaise(pa_context *c, const pa_server_info *info, void *data)
         finish(s, QString());
 }
 
+// Asks for the default output, to raise it.
+void startRaise(pa_context *c, const State &s)
+{
+    s->busy = true;
+    s->operation = pa_context_get_server_info(c, serverToRaise, hold(s));
+    if (!s->operation)
+        s->busy = false;
+}
+
+// A restore is over: a ring that began meanwhile gets its output raised now.
+void restored(pa_context *c, const State &s, const QString &what)
+{
+    finish(s, what);
+    if (s->raiseAfter) {
+        s->raiseAfter = false;
+        startRaise(c, s);
+    }
+}
+
 void sinkToRestore(pa_context *c, const pa_sink_info *sink, int eol, void *data)
 {
     if (eol) {
         State s = take(data);
-        if (s->busy)
-            finish(s, QString());
+        // No such output any more: nothing to put back. (Once put back, a raise may be under
+        // way already, and is its own.)
+        if (s->busy && s->raised) {
+            s->raised = false;
+            restored(c, s, QString());
+        }
         return;
     }
     State s = *static_cast<State *>(data);
@@ -201,14 +225,14 @@ void sinkToRestore(pa_context *c, const pa_sink_info *sink, int eol, void *data)
     s->raised = false;
     // The user turned it meanwhile: theirs stays.
     if (!pa_cvolume_equal(&sink->volume, &s->set) || sink->mute) {
-        finish(s, QString());
+        restored(c, s, QString());
         return;
     }
     pa_operation_unref(
         pa_context_set_sink_volume_by_index(c, sink->index, &s->was, nullptr, nullptr));
     pa_operation_unref(
         pa_context_set_sink_mute_by_index(c, sink->index, s->wasMuted, nullptr, nullptr));
-    finish(s, QStringLiteral("put back"));
+    restored(c, s, QStringLiteral("put back"));
 }
 
 } // namespace
@@ -233,14 +257,18 @@ void OutputRaise::raise(int floorPercent, int targetPercent)
     PulseServer &server = PulseServer::instance();
     PulseServer::Lock lock;
     pa_context *context = server.readyContext();
-    if (!context || m_state->busy || m_state->raised)
+    if (!context)
         return;
     m_state->floorPercent = floorPercent;
     m_state->targetPercent = targetPercent;
-    m_state->busy = true;
-    m_state->operation = pa_context_get_server_info(context, serverToRaise, hold(m_state));
-    if (!m_state->operation)
-        m_state->busy = false;
+    // The output of the ring before is still being put back: raised again once it is.
+    if (m_state->busy && m_state->raised) {
+        m_state->raiseAfter = true;
+        return;
+    }
+    if (m_state->busy || m_state->raised)
+        return;
+    startRaise(context, m_state);
 }
 
 void OutputRaise::restore()
@@ -248,6 +276,7 @@ void OutputRaise::restore()
     PulseServer &server = PulseServer::instance();
     PulseServer::Lock lock;
     pa_context *context = server.readyContext();
+    m_state->raiseAfter = false;
     if (!context || !m_state->raised)
         return;
     m_state->busy = true;

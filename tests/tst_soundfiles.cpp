@@ -4,6 +4,8 @@
 // as tests/e2e/soundfiles.sh runs it) every file heard whole through a null sink.
 #include "SoundGen.h"
 #include "sound/MciInterpreter.h"
+#include "sound/OutputLevel.h"
+#include "sound/PulseServer.h"
 #include "sound/SoundDecoder.h"
 
 #include <QElapsedTimer>
@@ -371,6 +373,39 @@ private slots:
         qInfo("heard %.2f s of %.3f s", heard, length);
         QVERIFY2(std::fabs(heard - length) <= 0.03,
                  qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(length)));
+    }
+
+    // A ring that begins while the output of the one before is still being put back: the output
+    // is raised again once put back, not left muted under the new ring.
+    void outputRaisedForARingBegunWhileItIsPutBack()
+    {
+        if (qgetenv("ROUSEWICK_TEST_MONITOR").isEmpty())
+            QSKIP("needs a sound server with a null sink: tests/e2e/soundfiles.sh runs this");
+        const auto pactl = [](const QStringList &arguments) {
+            QProcess p;
+            p.start(QStringLiteral("pactl"), arguments);
+            p.waitForFinished(5000);
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        const auto muted = [&] {
+            return pactl({QStringLiteral("get-sink-mute"), QStringLiteral("e2e")})
+                .endsWith(QStringLiteral("yes"));
+        };
+        pactl({QStringLiteral("set-sink-mute"), QStringLiteral("e2e"), QStringLiteral("1")});
+        QVERIFY(sound::soundServerAvailable());
+        sound::OutputRaise output;
+        output.raise(30, 100);
+        QTRY_VERIFY_WITH_TIMEOUT(output.raised() && !muted(), 5000);
+        {
+            const sound::PulseServer::Lock lock; // both asked before the server answers
+            output.restore();
+            output.raise(30, 100);
+        }
+        QTest::qWait(500);
+        QTRY_VERIFY2_WITH_TIMEOUT(output.raised() && !muted(),
+                                  "the output was left muted under the new ring", 5000);
+        QVERIFY(output.restoreNow(2000));
+        QVERIFY(muted());
     }
 };
 
