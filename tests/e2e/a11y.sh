@@ -12,15 +12,7 @@ make_sound=$2
 start_xvfb
 start_session_bus
 start_pulse
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    || fail "no accessibility bus"
-# What Orca does when it starts: tell every program a screen reader listens.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+start_atspi
 
 "$make_sound" tone "$E2E_TMP/wake up.wav" 660 3 || fail "could not write the sound"
 # The update check asks a local server, which says the latest version is this one.

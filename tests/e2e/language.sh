@@ -20,22 +20,9 @@ Try 'rousewick --help'." ] || fail "English is not English any more: $said"
 start_xvfb
 start_session_bus
 start_pulse
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    || fail "no accessibility bus"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
-printf '[global]\n    markup = full\n' >"$E2E_TMP/dunstrc"
-dunst -conf "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 dunstctl count displayed || fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
-dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
-    >"$E2E_TMP/calls.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 5 test -s "$E2E_TMP/calls.log" || fail "no bus monitor"
+start_atspi
+start_dunst '[global]\n    markup = full\n' \
+    "type='method_call',interface='org.freedesktop.Notifications',member='Notify'"
 
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_CONFIG_HOME/rousewick"

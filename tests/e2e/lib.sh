@@ -129,6 +129,31 @@ restart_sound_server() {
     start_sound_server
 }
 
+# The accessibility bus, with a screen reader said to listen, as Orca does when it starts.
+start_atspi() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        || fail "no accessibility bus"
+    local status
+    for status in IsEnabled ScreenReaderEnabled; do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:$status variant:boolean:true >/dev/null
+    done
+}
+
+# dunst as the notification service, with the configuration $1, and the calls to it that match
+# the bus rule $2 written to calls.log.
+start_dunst() {
+    printf '%b' "$1" >"$E2E_TMP/dunstrc"
+    dunst -conf "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 dunstctl count displayed || fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
+    dbus-monitor --session "$2" >"$E2E_TMP/calls.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 5 test -s "$E2E_TMP/calls.log" || fail "no bus monitor"
+}
+
 start_pulse() {
     use_private_runtime
     export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse.sock"

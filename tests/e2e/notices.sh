@@ -30,15 +30,8 @@ printf '%s\n' "\$input" >>"$E2E_TMP/menu.log"
 grep -m1 -F -- "\$(cat "$E2E_TMP/choice")" <<<"\$input"
 PICK
 chmod +x "$E2E_TMP/pick.sh"
-printf '[global]\n    dmenu = %s\n    markup = full\n[urgency_critical]\n    timeout = 0\n' "$E2E_TMP/pick.sh" \
-    >"$E2E_TMP/dunstrc"
-dunst -conf "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 10 dunstctl count displayed || fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
-dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications'" \
-    >"$E2E_TMP/calls.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 5 test -s "$E2E_TMP/calls.log" || fail "no bus monitor"
+start_dunst "[global]\n    dmenu = $E2E_TMP/pick.sh\n    markup = full\n[urgency_critical]\n    timeout = 0\n" \
+    "type='method_call',interface='org.freedesktop.Notifications'"
 
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_CONFIG_HOME/rousewick"
